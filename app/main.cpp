@@ -1,0 +1,36 @@
+#include "dispatcher.h"
+#include "form.h"
+#include "message_box.h"
+#include "random_source.h"
+#include "vantorix.h"
+#include "vantorix_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantorix"));
+
+    vx::Dispatcher dispatcher([](const vx::RunTimeError& error) {
+        vx::showModalMessage(QApplication::applicationName(),
+                             QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description()));
+        QApplication::exit(1);
+    });
+    vx::Form form(vx::vantorixWindow(), dispatcher);
+    QIcon icon;
+    for (const char* image : {":/pictures/icon16.png", ":/pictures/icon32.png"})
+        icon.addFile(QString::fromLatin1(image));
+    form.window().setWindowIcon(icon);
+
+    vx::ClockRandom random;
+    vx::ModalMessageBox messages(dispatcher, QApplication::applicationName());
+    vx::VantorixGame game(form, random, messages);
+
+    form.load([&game] { game.Form_Load(); });
+    if (dispatcher.ended())
+        return 1;
+    return QApplication::exec();
+}

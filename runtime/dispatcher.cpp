@@ -1,0 +1,40 @@
+#include "dispatcher.h"
+
+#include <utility>
+
+namespace vx {
+
+Dispatcher::Dispatcher(FatalHandler onFatal)
+    : onFatal_(std::move(onFatal))
+{
+}
+
+void Dispatcher::run(const std::function<void()>& procedure)
+{
+    if (ended_)
+        return;
+    try {
+        procedure();
+    } catch (const RunTimeError& error) {
+        ended_ = true;
+        ModalScope reporting(*this);
+        onFatal_(error);
+    }
+}
+
+void Dispatcher::tick(const std::function<void()>& procedure)
+{
+    if (modalOpen())
+        return;
+    run(procedure);
+}
+
+Dispatcher::ModalScope::ModalScope(Dispatcher& dispatcher)
+    : dispatcher_(dispatcher)
+{
+    ++dispatcher_.modalDepth_;
+}
+
+Dispatcher::ModalScope::~ModalScope() { --dispatcher_.modalDepth_; }
+
+} // namespace vx

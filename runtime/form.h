@@ -1,0 +1,50 @@
+#pragma once
+
+#include "controls.h"
+#include "form_description.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class QWidget;
+
+namespace vx {
+
+class Dispatcher;
+
+// A window built from its description: every control created in its stated
+// state, stacked front to back as listed, reachable by name.
+class Form {
+public:
+    Form(const FormDescription& description, Dispatcher& dispatcher);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Image& image(std::string_view name) const;
+    ControlArray<Image>& images(std::string_view name) const;
+    Label& label(std::string_view name) const;
+    TextBox& textBox(std::string_view name) const;
+    CommandButton& button(std::string_view name) const;
+    Timer& timer(std::string_view name) const;
+
+    // The window's outer size in twips, frame included.
+    float Width() const;
+    float Height() const;
+
+    // The load event runs Form_Load; the window is shown afterwards unless
+    // the procedure ended the program.
+    void load(const std::function<void()>& Form_Load);
+
+    QWidget& window() const;
+    // The widget behind a control (a line or a timer's owner included), for
+    // looking at the window as the player sees it.
+    QWidget& widget(std::string_view name, int index = noIndex) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace vx

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vx {
+
+// A window and its controls as plain data: what the forms runtime builds a
+// window from. Positions and sizes are whole twips (15 per pixel); colours
+// are 0xBBGGRR, blue in the high byte.
+
+using Twips = int;
+using BgrColour = std::uint32_t;
+
+enum class ControlKind { Image, Label, TextBox, CommandButton, Line, Timer };
+
+enum class MousePointer { Default, NoDrop, Crosshair };
+
+// A face asked for by name and a size in points. An empty face means the
+// window's own font.
+struct FontDescription {
+    std::string_view face{};
+    double points = 0;
+};
+
+inline constexpr int noIndex = -1;
+
+struct ControlDescription {
+    ControlKind kind{};
+    std::string_view name{};
+    int index = noIndex;            // member of a control array when not noIndex
+    Twips left = 0, top = 0;        // a line: its start (X1, Y1)
+    Twips width = 0, height = 0;    // a line: its end (X2, Y2)
+    bool visible = true;            // a timer: enabled
+    std::string_view text{};        // caption of a label, text of a text box
+    FontDescription font{};
+    BgrColour foreColour = 0;
+    BgrColour backColour = 0;
+    int tabIndex = -1;
+    std::string_view picture{};     // an image's or a button's picture, by file name
+    int lineWidthPixels = 1;
+    int intervalMs = 0;
+    int maxLength = 0;              // a text box: 0 means no limit
+    MousePointer pointer = MousePointer::Default;
+};
+
+struct FormDescription {
+    std::string_view name{};
+    std::string_view caption{};
+    Twips clientWidth = 0, clientHeight = 0;
+    BgrColour backColour = 0;
+    FontDescription font{};
+    std::string_view pictureFolder{}; // resource folder of the pictures, e.g. ":/pictures/"
+    std::span<const ControlDescription> controls{}; // front to back
+};
+
+} // namespace vx

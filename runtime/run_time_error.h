@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace vx {
+
+// An error raised while a procedure runs. No procedure catches it: the
+// dispatcher that called the procedure reports it and the program ends.
+class RunTimeError : public std::exception {
+public:
+    RunTimeError(int number, QString description);
+
+    static RunTimeError overflow();
+    static RunTimeError subscriptOutOfRange();
+    static RunTimeError divisionByZero();
+
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return what_.c_str(); }
+
+private:
+    int number_;
+    QString description_;
+    std::string what_;
+};
+
+} // namespace vx

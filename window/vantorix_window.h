@@ -1,0 +1,10 @@
+#pragma once
+
+#include "form_description.h"
+
+namespace vx {
+
+// The game's one window, Vantorix, with its 67 controls.
+const FormDescription& vantorixWindow();
+
+} // namespace vx
