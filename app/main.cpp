@@ -1,4 +1,5 @@
 #include "dispatcher.h"
+#include "fatal_error.h"
 #include "form.h"
 #include "message_box.h"
 #include "random_source.h"
@@ -14,11 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
 
-    vx::Dispatcher dispatcher([](const vx::RunTimeError& error) {
-        vx::showModalMessage(QApplication::applicationName(),
-                             QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description()));
-        QApplication::exit(1);
-    });
+    vx::Dispatcher dispatcher(vx::reportAndQuit);
     vx::Form form(vx::vantorixWindow(), dispatcher);
     QIcon icon;
     for (const char* image : {":/pictures/icon16.png", ":/pictures/icon32.png"})

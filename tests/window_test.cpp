@@ -1,0 +1,256 @@
+#include "dispatcher.h"
+#include "form.h"
+#include "vantorix_window.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vx;
+
+namespace {
+
+QString nameOf(const ControlDescription& d)
+{
+    const QString name = QString::fromLatin1(d.name.data(), static_cast<qsizetype>(d.name.size()));
+    return d.index == noIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(d.index);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Dispatcher> dispatcher;
+    std::unique_ptr<Form> form;
+    const FormDescription& window = vantorixWindow();
+
+    QWidget& widgetOf(const ControlDescription& d) { return form->widget(d.name, d.index); }
+
+private slots:
+    void init()
+    {
+        dispatcher = std::make_unique<Dispatcher>([](const RunTimeError&) {});
+        form = std::make_unique<Form>(window, *dispatcher);
+    }
+    void cleanup()
+    {
+        form.reset();
+        dispatcher.reset();
+    }
+
+    void theWindowHasItsCaptionSizeAndColour()
+    {
+        QCOMPARE(form->window().windowTitle(), "Vantorix By Quillaby");
+        QCOMPARE(form->window().size(), QSize(689, 585));
+        QCOMPARE(form->window().palette().color(QPalette::Window), QColor(0x2A, 0x2A, 0x2A));
+        QCOMPARE(window.controls.size(), std::size_t{67});
+        QSet<QString> names;
+        for (const auto& d : window.controls)
+            names.insert(nameOf(d));
+        QCOMPARE(names.size(), 67);
+    }
+
+    // The first control listed stands in front of all that follow it.
+    void controlsStackFrontToBackAsListed()
+    {
+        const QObjectList children = form->window().children();
+        qsizetype previous = children.size();
+        for (const auto& d : window.controls) {
+            if (d.kind == ControlKind::Timer)
+                continue;
+            const qsizetype place = children.indexOf(&widgetOf(d));
+            QVERIFY2(place >= 0 && place < previous, qPrintable(nameOf(d) + " is out of its stacking place"));
+            previous = place;
+        }
+    }
+
+    void exactlyTheStartingControlsAreShown()
+    {
+        const QSet<QString> shown{"Gogo", "xx", "yy", "GuessShow", "Label13", "Label12", "Label2", "Label11", "Label10",
+                                  "Label9", "Label8", "Label7", "Label6", "Label5", "Label4", "Label3", "Label1",
+                                  "Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Mag000", "Mag(1)",
+                                  "Mag(0)", "Image1", "UP", "VBar", "HBar", "Back"};
+        form->window().show();
+        for (const auto& d : window.controls) {
+            if (d.kind == ControlKind::Timer)
+                continue;
+            QCOMPARE(widgetOf(d).isVisible(), shown.contains(nameOf(d)));
+        }
+        for (const auto* timer : {"MoveIt", "TimerComet"})
+            QVERIFY(!form->timer(timer).Enabled());
+        for (auto* timer : form->window().findChildren<QTimer*>()) {
+            QCOMPARE(timer->interval(), 50);
+            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        }
+    }
+
+    // Twips become pixels at 15 to the pixel; every picture is as large as its control.
+    void controlsStandWhereTheirTwipsPutThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("Back") << "Back" << noIndex << QRect(280, 168, 400, 400);
+        QTest::newRow("HBar") << "HBar" << noIndex << QRect(280, 168, 400, 60);
+        QTest::newRow("VBar") << "VBar" << noIndex << QRect(280, 168, 60, 400);
+        QTest::newRow("Mag000") << "Mag000" << noIndex << QRect(280, 168, 60, 60);
+        QTest::newRow("Mag(12)") << "Mag" << 12 << QRect(280, 168, 60, 60);
+        QTest::newRow("GOOD") << "GOOD" << noIndex << QRect(560, 56, 60, 60);
+        QTest::newRow("Comet(0)") << "Comet" << 0 << QRect(352, 0, 25, 26);
+        QTest::newRow("Comet(4)") << "Comet" << 4 << QRect(0, 224, 25, 26);
+        QTest::newRow("Image1") << "Image1" << noIndex << QRect(0, 0, 300, 150);
+        QTest::newRow("DONEONE") << "DONEONE" << noIndex << QRect(16, 296, 200, 100);
+        QTest::newRow("Again") << "Again" << noIndex << QRect(32, 400, 177, 73);
+        QTest::newRow("Gogo") << "Gogo" << noIndex << QRect(512, 80, 33, 33);
+        QTest::newRow("xx") << "xx" << noIndex << QRect(384, 72, 49, 45);
+        QTest::newRow("Label11") << "Label11" << noIndex << QRect(0, 192, 257, 105);
+        QTest::newRow("Line1, 4 px") << "Line1" << noIndex << QRect(304, 150, 336, 4);
+        QTest::newRow("Line2, 4 px") << "Line2" << noIndex << QRect(262, 200, 4, 328);
+        QTest::newRow("Line3, 2 px") << "Line3" << noIndex << QRect(384, 119, 48, 2);
+        QTest::newRow("Line7, 1 px") << "Line7" << noIndex << QRect(24, 112, 56, 1);
+    }
+    void controlsStandWhereTheirTwipsPutThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, pixels);
+        QCOMPARE(form->widget(name.toStdString(), index).geometry(), pixels);
+    }
+
+    void picturesAreDrawnAtTheirOwnSize()
+    {
+        for (const auto& d : window.controls) {
+            if (d.kind == ControlKind::Timer)
+                continue;
+            if (auto* picture = dynamic_cast<PictureWidget*>(&widgetOf(d)))
+                QCOMPARE(picture->picture().size(), widgetOf(d).size());
+            if (auto* button = dynamic_cast<PictureButton*>(&widgetOf(d)))
+                QCOMPARE(button->picture().size() + QSize(d.name == "Gogo" ? 3 : 7, 3), widgetOf(d).size());
+        }
+    }
+
+    void labelsShowTheirWholeCaption()
+    {
+        for (const auto& d : window.controls) {
+            if (d.kind != ControlKind::Label)
+                continue;
+            auto* label = qobject_cast<QLabel*>(&widgetOf(d));
+            if (!label)
+                continue;
+            QCOMPARE(label->text(), QString::fromUtf8(d.text.data(), static_cast<qsizetype>(d.text.size())));
+            QCOMPARE(label->palette().color(QPalette::Window), QColor(0x2A, 0x2A, 0x2A));
+            QVERIFY(label->autoFillBackground());
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(QRect(0, 0, label->width(), 10000),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+            // These must be read whole; the single digits and brackets may lose an edge pixel.
+            if (d.name == "Label13" || d.name == "Label10")
+                QVERIFY2(needed.width() <= label->width(), qPrintable(nameOf(d) + " is too narrow for its caption"));
+            if (d.name == "Label12" || d.name == "Label11")
+                QVERIFY2(needed.height() <= label->height(), qPrintable(nameOf(d) + " cuts off its caption"));
+        }
+        const QString welcome = form->label("Label11").Caption();
+        QCOMPARE(welcome.size(), 330);
+        QVERIFY(welcome.startsWith(QString(10, u' ') + "Welcome, young"));
+        QVERIFY(welcome.endsWith("Happy Hunting!"));
+        const QFontMetrics compass(form->widget("Label12").font());
+        QVERIFY(compass.horizontalAdvance("Galaxy Compass") <= form->widget("Label12").width());
+    }
+
+    void fontsAreSetInPixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("xx") << "xx" << "MS Sans Serif" << 32;
+        QTest::newRow("Label10") << "Label10" << "MS Sans Serif" << 32;
+        QTest::newRow("GuessShow") << "GuessShow" << "Matura MT Script Capitals" << 24;
+        QTest::newRow("Label13") << "Label13" << "Matura MT Script Capitals" << 24;
+        QTest::newRow("Label11") << "Label11" << "MS Sans Serif" << 10;
+    }
+    void fontsAreSetInPixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        const QFont font = form->widget(name.toStdString()).font();
+        QCOMPARE(font.families().value(0), family);
+        QCOMPARE(font.pixelSize(), pixels);
+        QVERIFY2(QFontInfo(font).exactMatch() || font.families().size() > 1, "no stand-in for a missing face");
+    }
+
+    void textBoxesTakeTwoGreenCharacters()
+    {
+        auto& xx = static_cast<QLineEdit&>(form->widget("xx"));
+        form->window().show();
+        xx.setFocus();
+        xx.selectAll();
+        QTest::keyClicks(&xx, "123");
+        QCOMPARE(xx.text(), "12");
+        QCOMPARE(xx.palette().color(QPalette::Text), QColor(0, 0xFF, 0));
+        QCOMPARE(xx.palette().color(QPalette::Base), QColor(0x2A, 0x2A, 0x2A));
+    }
+
+    // Tab runs xx, yy, Go, then the new-game button while it is shown;
+    // Enter and Escape press neither button.
+    void focusMovesInTabOrderAndNoKeyPressesAButton()
+    {
+        form->window().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form->window()));
+        auto& xx = form->widget("xx");
+        const auto tabbingFrom = [&](QWidget& start, int presses) {
+            start.setFocus();
+            for (int i = 0; i < presses; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tabbingFrom(xx, 1), &form->widget("yy"));
+        QCOMPARE(tabbingFrom(xx, 2), &form->widget("Gogo"));
+        QCOMPARE(tabbingFrom(xx, 3), &xx);
+        form->button("Again").setVisible(true);
+        QCOMPARE(tabbingFrom(xx, 3), &form->widget("Again"));
+
+        QSignalSpy gogo(qobject_cast<QAbstractButton*>(&form->widget("Gogo")), &QAbstractButton::clicked);
+        QSignalSpy again(qobject_cast<QAbstractButton*>(&form->widget("Again")), &QAbstractButton::clicked);
+        for (auto* target : {&xx, &form->widget("Gogo"), &form->widget("Again")}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+            QTest::keyClick(target, Qt::Key_Escape);
+        }
+        QCOMPARE(gogo.count(), 0);
+        QCOMPARE(again.count(), 0);
+    }
+
+    void axisLabelsCutGapsInTheAxes()
+    {
+        const QObjectList children = form->window().children();
+        for (const auto& [label, line] : {std::pair{"Label8", "Line1"}, std::pair{"Label9", "Line2"}}) {
+            QWidget& l = form->widget(label);
+            QWidget& axis = form->widget(line);
+            QVERIFY(l.geometry().intersects(axis.geometry()));
+            QVERIFY(children.indexOf(&l) > children.indexOf(&axis));
+        }
+    }
+
+    void pointersMarkTheSkyAndTheTitle()
+    {
+        for (const auto* name : {"Back", "HBar", "VBar"})
+            QCOMPARE(form->widget(name).cursor().shape(), Qt::ForbiddenCursor);
+        QCOMPARE(form->widget("Image1").cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(form->widget("Mag000").cursor().shape(), Qt::ArrowCursor);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

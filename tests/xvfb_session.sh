@@ -1,0 +1,38 @@
+# Shared by the tests that drive the real program on a private X server.
+# After start_xvfb and start_program: $DISPLAY, $window (the game's window id), $app (its pid).
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_xvfb() {
+    # Xvfb picks a free display itself and names it once it is ready.
+    local fifo
+    fifo=$(mktemp -u) && mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap stop_session EXIT
+    read -r -t 10 display <"$fifo" || true
+    rm -f "$fifo"
+    [ -n "${display:-}" ] || fail "Xvfb did not start"
+    export DISPLAY=":$display"
+    unset QT_QPA_PLATFORM
+}
+
+start_program() {
+    "$@" >"${TMPDIR:-/tmp}/vantorix-xvfb-$display.log" 2>&1 &
+    app=$!
+    window=""
+    local i
+    for i in $(seq 200); do
+        window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return 0
+        kill -0 "$app" 2>/dev/null || fail "the program exited before showing its window"
+        sleep 0.05
+    done
+    fail "no window within 10 s"
+}
+
+stop_session() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
