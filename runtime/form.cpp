@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
 #include <QLabel>
@@ -22,7 +23,12 @@ namespace vx {
 
 namespace {
 
-QColor colourOf(BgrColour bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor colourOf(BgrColour bgr)
+{
+    if (bgr == systemButtonFace)
+        return QApplication::palette().color(QPalette::Button);
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

@@ -13,6 +13,9 @@ namespace vx {
 using Twips = int;
 using BgrColour = std::uint32_t;
 
+// A colour of the desktop's own scheme rather than a fixed one.
+inline constexpr BgrColour systemButtonFace = 0x8000000F;
+
 enum class ControlKind { Image, Label, TextBox, CommandButton, Line, Timer };
 
 enum class MousePointer { Default, NoDrop, Crosshair };

@@ -9,7 +9,6 @@ namespace {
 constexpr BgrColour darkGrey = 0x2A2A2A;
 constexpr BgrColour green = 0x00FF00;
 constexpr BgrColour darkGreen = 0x00C000;
-constexpr BgrColour buttonFace = 0xC0C0C0;
 
 // The stand-in for this face runs wider than the original bitmap face, so the
 // window's own font is a shade smaller to keep "Galaxy Compass" on one line.
@@ -76,7 +75,7 @@ constexpr auto crosshair = MousePointer::Crosshair;
 // Front to back: a control listed earlier is drawn over one listed later.
 constexpr std::array controls{
     //      name         index    Left   Top  Width Height  at start  picture / caption ...
-    button ("Again",              480,  6000, 2655, 1095, hidden, "again.png", buttonFace, 15),
+    button ("Again",              480,  6000, 2655, 1095, hidden, "again.png", systemButtonFace, 15),
     timer  ("TimerComet", 50),
     timer  ("MoveIt", 50),
     button ("Gogo",              7680,  1200,  495,  495, shown, "gogo.png", darkGrey, 2),
