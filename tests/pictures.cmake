@@ -1,0 +1,18 @@
+# The picture tests: sizes, frames, bands, transparency and scenes of the
+# committed window pictures, and that the painter draws exactly those files.
+# Included from tests/CMakeLists.txt; needs the target vantorix-painter.
+
+set(VANTORIX_PICTURES_DIR "${CMAKE_SOURCE_DIR}/window/pictures"
+    CACHE PATH "Folder that holds the committed window pictures")
+
+qt_add_executable(pictures_test ${CMAKE_CURRENT_LIST_DIR}/pictures_test.cpp)
+set_target_properties(pictures_test PROPERTIES AUTOMOC ON)
+target_link_libraries(pictures_test PRIVATE Qt6::Gui Qt6::Test)
+target_compile_definitions(pictures_test PRIVATE
+    PICTURES_DIR="${VANTORIX_PICTURES_DIR}"
+    PAINTER="$<TARGET_FILE:vantorix-painter>"
+)
+add_dependencies(pictures_test vantorix-painter)
+
+add_test(NAME pictures COMMAND pictures_test)
+set_tests_properties(pictures PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

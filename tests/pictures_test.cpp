@@ -1,0 +1,625 @@
+// The window pictures: sizes, frames, bands, transparency and scenes of the
+// committed files, and that the painter draws exactly those files.
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr QRgb black = 0xff000000;
+constexpr QRgb navy = 0xff000066;
+constexpr QRgb grey = 0xff999999;
+constexpr QRgb edgeGrey = 0xff4c4c4c;
+constexpr QRgb needleBrown = 0xff996633;
+
+QStringList viewNames()
+{
+    QStringList names;
+    for (int index = 0; index < 20; ++index) {
+        names << QString("view%1.png").arg(index, 2, 10, QChar('0'));
+    }
+    return names;
+}
+
+const QStringList compassNames{
+    "compass_up.png",   "compass_upright.png",  "compass_right.png", "compass_downright.png", "compass_down.png",
+    "compass_downleft.png", "compass_left.png", "compass_upleft.png", "compass_good.png",
+};
+
+QStringList allNames()
+{
+    return QStringList{"back.png",  "scope.png", "hbar.png",   "vbar.png",   "doneone.png",     "comet.png",
+                       "title.png", "again.png", "gogo.png",   "icon16.png", "icon32.png",      "icon32_mono.png"}
+           + compassNames + viewNames();
+}
+
+QString committed(const QString &name)
+{
+    return QDir(PICTURES_DIR).filePath(name);
+}
+
+QImage load(const QString &path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage loadCommitted(const QString &name)
+{
+    return load(committed(name));
+}
+
+QString hex(QRgb colour)
+{
+    return QString("#%1/%2").arg(colour & 0xffffff, 6, 16, QChar('0')).arg(qAlpha(colour));
+}
+
+// The colour that most pixels of the area have.
+QRgb commonest(const QImage &image, QRect area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+// Centres of the lit spots in an area: groups of touching pixels clearly
+// brighter than the background.
+std::vector<QPointF> spots(const QImage &image, QRect area, QRgb background)
+{
+    const auto lit = [&](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return std::max({qRed(pixel) - qRed(background), qGreen(pixel) - qGreen(background),
+                         qBlue(pixel) - qBlue(background)}) > 40;
+    };
+    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()), false);
+    std::vector<QPointF> centres;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (seen[y * image.width() + x] || !lit(x, y)) {
+                continue;
+            }
+            std::vector<QPoint> stack{{x, y}};
+            seen[y * image.width() + x] = true;
+            QPointF sum;
+            int size = 0;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                sum += p;
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (area.contains(q) && !seen[q.y() * image.width() + q.x()] && lit(q.x(), q.y())) {
+                            seen[q.y() * image.width() + q.x()] = true;
+                            stack.push_back(q);
+                        }
+                    }
+                }
+            }
+            centres.push_back(sum / size);
+        }
+    }
+    return centres;
+}
+
+int countInside(const std::vector<QPointF> &points, QRectF area)
+{
+    return static_cast<int>(std::count_if(points.begin(), points.end(), [&](QPointF p) { return area.contains(p); }));
+}
+
+std::vector<QPoint> pixelsOf(const QImage &image, QRgb colour)
+{
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                found.push_back({x, y});
+            }
+        }
+    }
+    return found;
+}
+
+QPointF centroid(const std::vector<QPoint> &points)
+{
+    QPointF sum;
+    for (const QPoint &p : points) {
+        sum += p;
+    }
+    return points.empty() ? sum : sum / static_cast<double>(points.size());
+}
+
+bool outsideField(int x, int y)
+{
+    return x < 6 || x > 53 || y < 6 || y > 53;
+}
+
+bool onEdgeLine(int x, int y)
+{
+    return (x == 5 || x == 54 || y == 5 || y == 54) && x >= 5 && x <= 54 && y >= 5 && y <= 54;
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizeAndTransparency_data();
+    void sizeAndTransparency();
+    void everyPictureDiffers();
+    void scopePanel();
+    void viewFrameLinesUpWithScopePanel_data();
+    void viewFrameLinesUpWithScopePanel();
+    void viewStars_data();
+    void viewStars();
+    void bands_data();
+    void bands();
+    void sky();
+    void compassDial_data();
+    void compassDial();
+    void compassNeedle_data();
+    void compassNeedle();
+    void compassGood();
+    void comet();
+    void winBanner();
+    void iconColours_data();
+    void iconColours();
+    void painterDrawsTheCommittedPictures();
+    void painterWantsAnOutputFolder();
+};
+
+void PicturesTest::sizeAndTransparency_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("seeThrough");
+    QTest::newRow("sky") << "back.png" << QSize(400, 400) << false;
+    QTest::newRow("scope panel") << "scope.png" << QSize(60, 60) << false;
+    for (const QString &name : viewNames()) {
+        QTest::newRow(qPrintable(name)) << name << QSize(60, 60) << false;
+    }
+    QTest::newRow("horizontal band") << "hbar.png" << QSize(400, 60) << true;
+    QTest::newRow("vertical band") << "vbar.png" << QSize(60, 400) << true;
+    for (const QString &name : compassNames) {
+        QTest::newRow(qPrintable(name)) << name << QSize(60, 60) << false;
+    }
+    QTest::newRow("win banner") << "doneone.png" << QSize(200, 100) << false;
+    QTest::newRow("comet") << "comet.png" << QSize(25, 26) << true;
+    QTest::newRow("title") << "title.png" << QSize(300, 150) << false;
+    QTest::newRow("again button") << "again.png" << QSize(170, 70) << false;
+    QTest::newRow("go button") << "gogo.png" << QSize(30, 30) << false;
+    QTest::newRow("small icon") << "icon16.png" << QSize(16, 16) << false;
+    QTest::newRow("icon") << "icon32.png" << QSize(32, 32) << false;
+    QTest::newRow("mono icon") << "icon32_mono.png" << QSize(32, 32) << false;
+}
+
+void PicturesTest::sizeAndTransparency()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, seeThrough);
+    const QImage image = loadCommitted(name);
+    QVERIFY2(!image.isNull(), qPrintable(committed(name)));
+    QCOMPARE(image.size(), size);
+    int clear = 0;
+    int partial = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            clear += alpha == 0;
+            partial += alpha != 0 && alpha != 255;
+        }
+    }
+    if (seeThrough) {
+        QVERIFY(clear > image.width() * image.height() / 3);
+    } else {
+        QCOMPARE(clear + partial, 0);
+    }
+}
+
+void PicturesTest::everyPictureDiffers()
+{
+    const QStringList names = allNames();
+    std::vector<QImage> images;
+    for (const QString &name : names) {
+        images.push_back(loadCommitted(name));
+    }
+    for (std::size_t a = 0; a < images.size(); ++a) {
+        for (std::size_t b = a + 1; b < images.size(); ++b) {
+            QVERIFY2(images[a] != images[b], qPrintable(names[a] + " equals " + names[b]));
+        }
+    }
+}
+
+void PicturesTest::scopePanel()
+{
+    const QImage panel = loadCommitted("scope.png");
+    const QList<QPoint> corners{{5, 5}, {54, 5}, {5, 54}, {54, 54}};
+    QRect ink;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QRgb pixel = panel.pixel(x, y);
+            QRgb expected = grey;
+            if (x < 5 || x > 54 || y < 5 || y > 54) {
+                expected = black;
+            } else if (corners.contains(QPoint(x, y))) {
+                expected = 0xff262626;
+            } else if (onEdgeLine(x, y)) {
+                expected = edgeGrey;
+            } else if (pixel != grey) {
+                QVERIFY2(qRed(pixel) < 0x60 && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
+                         qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+                ink |= QRect(x, y, 1, 1);
+                continue;
+            }
+            QVERIFY2(pixel == expected, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+        }
+    }
+    // One line of small dark capitals across the middle.
+    QCOMPARE(ink.height(), 6);
+    QVERIFY(ink.width() >= 34 && ink.width() <= 46);
+    QVERIFY(std::abs(ink.center().y() - 29.5) <= 3);
+    QVERIFY(std::abs(ink.center().x() - 29.5) <= 3);
+}
+
+void PicturesTest::viewFrameLinesUpWithScopePanel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("reachesEdge");
+    const QStringList names = viewNames();
+    for (int index = 0; index < names.size(); ++index) {
+        QTest::newRow(qPrintable(names[index])) << names[index] << (index == 9 || index == 18);
+    }
+}
+
+// Wherever the scope panel has its frame, the view has the view frame: black
+// on black, the navy edge line on the grey one, dark corners on dark corners.
+void PicturesTest::viewFrameLinesUpWithScopePanel()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, reachesEdge);
+    const QImage panel = loadCommitted("scope.png");
+    const QImage view = loadCommitted(name);
+    const std::map<QRgb, QRgb> panelToView{{black, black}, {edgeGrey, 0xff000033}, {0xff262626, 0xff000019}};
+    int touched = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            if (!outsideField(x, y)) {
+                continue;
+            }
+            const QRgb expected = panelToView.at(panel.pixel(x, y));
+            const QRgb pixel = view.pixel(x, y);
+            if (pixel != expected && reachesEdge && panel.pixel(x, y) == edgeGrey) {
+                ++touched;
+                continue;
+            }
+            QVERIFY2(pixel == expected, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+        }
+    }
+    if (reachesEdge) {
+        QVERIFY(touched >= 1 && touched <= 15);
+    }
+    QCOMPARE(hex(commonest(view, QRect(6, 6, 48, 48))), hex(navy));
+    if (name == "view01.png") {
+        QCOMPARE(pixelsOf(view, navy).size(), std::size_t(48 * 48));
+    }
+}
+
+void PicturesTest::viewStars_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("about");
+    QTest::addColumn<QRectF>("crowdedIn"); // a quarter of the field holding at least half the stars
+    const QRectF none;
+    QTest::newRow("loose cluster") << "view06.png" << 30 << QRectF(18, 18, 24, 24);
+    QTest::newRow("dense") << "view11.png" << 55 << none;
+    QTest::newRow("crowded top left") << "view12.png" << 40 << QRectF(6, 6, 24, 24);
+    QTest::newRow("one bright") << "view13.png" << 35 << none;
+    QTest::newRow("central cluster") << "view14.png" << 30 << QRectF(18, 18, 24, 24);
+    QTest::newRow("sparse") << "view15.png" << 12 << none;
+    QTest::newRow("very sparse") << "view16.png" << 7 << none;
+    QTest::newRow("bright ones") << "view17.png" << 27 << none;
+    QTest::newRow("even") << "view18.png" << 55 << none;
+    QTest::newRow("even, more") << "view19.png" << 60 << none;
+}
+
+void PicturesTest::viewStars()
+{
+    QFETCH(QString, name);
+    QFETCH(int, about);
+    QFETCH(QRectF, crowdedIn);
+    const std::vector<QPointF> stars = spots(loadCommitted(name), QRect(5, 5, 50, 50), navy);
+    const int count = static_cast<int>(stars.size());
+    QVERIFY2(count >= about * 8 / 10 && count <= about * 11 / 10, qPrintable(QString::number(count)));
+    if (!crowdedIn.isNull()) {
+        QVERIFY2(countInside(stars, crowdedIn) * 2 >= count, qPrintable(QString::number(countInside(stars, crowdedIn))));
+    }
+}
+
+void PicturesTest::bands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("horizontal") << "hbar.png" << true;
+    QTest::newRow("vertical") << "vbar.png" << false;
+}
+
+void PicturesTest::bands()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, horizontal);
+    const QImage band = loadCommitted(name);
+    for (int y = 0; y < band.height(); ++y) {
+        for (int x = 0; x < band.width(); ++x) {
+            const int across = horizontal ? y : x;
+            const bool line = horizontal ? (across <= 3 || across >= 55) : (across <= 3 || across >= 56);
+            const QRgb pixel = band.pixel(x, y);
+            if (line) {
+                QVERIFY2(pixel == black, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+            } else {
+                QVERIFY2(qAlpha(pixel) == 0, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+            }
+        }
+    }
+}
+
+void PicturesTest::sky()
+{
+    const QImage sky = loadCommitted("back.png");
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const bool border = x < 5 || x > 394 || y < 5 || y > 394;
+            const QRgb pixel = sky.pixel(x, y);
+            if (border) {
+                QVERIFY2(pixel == grey, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+            } else if (y == 5) {
+                QVERIFY2(pixel == 0xff262672, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+            }
+        }
+    }
+    QCOMPARE(hex(commonest(sky, QRect(5, 6, 390, 389))), hex(navy));
+
+    // About 130 stars, spread evenly: each ninth of the field holds its share.
+    const std::vector<QPointF> stars = spots(sky, QRect(5, 6, 390, 389), navy);
+    QVERIFY2(stars.size() >= 110 && stars.size() <= 145, qPrintable(QString::number(stars.size())));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int inside = countInside(stars, QRectF(5 + 130 * column, 6 + 130 * row, 130, 130));
+            QVERIFY2(inside >= 8 && inside <= 24, qPrintable(QString("%1,%2: %3").arg(column).arg(row).arg(inside)));
+        }
+    }
+}
+
+void PicturesTest::compassDial_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : compassNames) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// The shared dial: black border, grey field with its edge line except where
+// the ring meets the border at the four points, grey outside the ring.
+void PicturesTest::compassDial()
+{
+    QFETCH(QString, name);
+    const QImage face = loadCommitted(name);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QRgb pixel = face.pixel(x, y);
+            const QString where = QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel));
+            const bool nearAxis = std::abs(x - 29.5) < 8 || std::abs(y - 29.5) < 8;
+            if (x < 5 || x > 54 || y < 5 || y > 54) {
+                QVERIFY2(pixel == black, qPrintable(where));
+            } else if (onEdgeLine(x, y) && !nearAxis) {
+                QVERIFY2(pixel == edgeGrey, qPrintable(where));
+            }
+        }
+    }
+    for (const QPoint corner : {QPoint(8, 8), QPoint(51, 8), QPoint(8, 51), QPoint(51, 51)}) {
+        QCOMPARE(hex(face.pixel(corner)), hex(grey));
+    }
+    QCOMPARE(hex(commonest(face, QRect(6, 6, 48, 48))), hex(grey));
+}
+
+void PicturesTest::compassNeedle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPointF>("direction");
+    const double d = std::sqrt(0.5);
+    QTest::newRow("up") << "compass_up.png" << QPointF(0, -1);
+    QTest::newRow("up-right") << "compass_upright.png" << QPointF(d, -d);
+    QTest::newRow("right") << "compass_right.png" << QPointF(1, 0);
+    QTest::newRow("down-right") << "compass_downright.png" << QPointF(d, d);
+    QTest::newRow("down") << "compass_down.png" << QPointF(0, 1);
+    QTest::newRow("down-left") << "compass_downleft.png" << QPointF(-d, d);
+    QTest::newRow("left") << "compass_left.png" << QPointF(-1, 0);
+    QTest::newRow("up-left") << "compass_upleft.png" << QPointF(-d, -d);
+}
+
+void PicturesTest::compassNeedle()
+{
+    QFETCH(QString, name);
+    QFETCH(QPointF, direction);
+    const QImage face = loadCommitted(name);
+    const QPointF centre(30, 30);
+    const auto at = [&](double distance) {
+        const QPointF p = centre + distance * direction;
+        return face.pixel(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    };
+    // Brown along the needle's heading up to the arrowhead, grey behind the hub.
+    for (const double distance : {6.0, 10.0, 14.0, 18.0}) {
+        QCOMPARE(hex(at(distance)), hex(needleBrown));
+    }
+    QCOMPARE(hex(at(-10)), hex(grey));
+    // Ring black where no needle lies: at a right angle to the heading.
+    const QPointF side(-direction.y(), direction.x());
+    const QPointF ring = centre + 23.5 * side;
+    QCOMPARE(hex(face.pixel(static_cast<int>(std::floor(ring.x())), static_cast<int>(std::floor(ring.y())))),
+             hex(black));
+    // The needle keeps inside the ring.
+    for (const QPoint &p : pixelsOf(face, needleBrown)) {
+        QVERIFY(QLineF(centre, QPointF(p) + QPointF(0.5, 0.5)).length() < 25);
+    }
+}
+
+void PicturesTest::compassGood()
+{
+    const QImage face = loadCommitted("compass_good.png");
+    QVERIFY(pixelsOf(face, needleBrown).empty());
+    for (const QPoint tick : {QPoint(29, 10), QPoint(10, 29), QPoint(49, 30), QPoint(30, 49)}) {
+        QCOMPARE(hex(face.pixel(tick)), hex(black));
+    }
+    // A short stroke down to the right, then a long one up to the upper right.
+    const std::vector<QPoint> mark = pixelsOf(face, 0xff33ff33);
+    QVERIFY(mark.size() > 80);
+    const auto lowest = std::max_element(mark.begin(), mark.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const auto leftmost = std::min_element(mark.begin(), mark.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto highest = std::min_element(mark.begin(), mark.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    QVERIFY(lowest->x() < 30 && lowest->y() > 35);
+    QVERIFY(leftmost->x() < 20 && leftmost->y() < lowest->y());
+    QVERIFY(highest->x() > 38 && highest->y() < 22);
+    QVERIFY(highest->x() - lowest->x() > lowest->x() - leftmost->x());
+}
+
+void PicturesTest::comet()
+{
+    const QImage comet = loadCommitted("comet.png");
+    const auto paleRay = [](QRgb pixel) {
+        return qAlpha(pixel) == 255 && qRed(pixel) >= 220 && qGreen(pixel) >= 220 && qBlue(pixel) >= 150 &&
+               qBlue(pixel) <= qRed(pixel);
+    };
+    // Rays reach all four edges.
+    for (const QPoint tip : {QPoint(12, 0), QPoint(12, 25), QPoint(0, 12), QPoint(24, 12)}) {
+        QVERIFY2(paleRay(comet.pixel(tip)), qPrintable(hex(comet.pixel(tip))));
+    }
+    // The core: pale cyan in the middle, light green toward its rim.
+    const QRgb middle = comet.pixel(12, 12);
+    QCOMPARE(qAlpha(middle), 255);
+    QVERIFY(qBlue(middle) > 200 && qGreen(middle) > 200 && qRed(middle) < qBlue(middle));
+    const QRgb rim = comet.pixel(16, 16);
+    QCOMPARE(qAlpha(rim), 255);
+    QVERIFY(qGreen(rim) > qRed(rim) + 40 && qGreen(rim) > qBlue(rim) + 30);
+    // Nothing but rays and core: clear elsewhere.
+    for (int y = 0; y < comet.height(); ++y) {
+        for (int x = 0; x < comet.width(); ++x) {
+            const bool ray = std::abs(x - 12) <= 1 || std::abs(y - 12) <= 1;
+            const bool core = QLineF(QPointF(12.5, 12.5), QPointF(x + 0.5, y + 0.5)).length() <= 7.5;
+            if (!ray && !core) {
+                QVERIFY2(qAlpha(comet.pixel(x, y)) == 0, qPrintable(QString("(%1,%2)").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void PicturesTest::winBanner()
+{
+    const QImage banner = loadCommitted("doneone.png");
+    QCOMPARE(hex(commonest(banner, banner.rect())), hex(0xff2a2a2a));
+    const std::vector<QPoint> green = pixelsOf(banner, 0xff00ff00);
+    const std::vector<QPoint> cyan = pixelsOf(banner, 0xff00ffff);
+    QVERIFY(green.size() > 300);
+    QVERIFY(cyan.size() > 60);
+    // "Great Job!" rises to the right.
+    std::vector<QPoint> left;
+    std::vector<QPoint> right;
+    for (const QPoint &p : green) {
+        (p.x() < 100 ? left : right).push_back(p);
+    }
+    QVERIFY(centroid(left).y() > centroid(right).y() + 8);
+    // "You Found It!" lies level, below it, at the right.
+    const QRect line = [&] {
+        QRect box;
+        for (const QPoint &p : cyan) {
+            box |= QRect(p, QSize(1, 1));
+        }
+        return box;
+    }();
+    QVERIFY(line.height() < 20);
+    QVERIFY(line.top() > centroid(green).y());
+    QVERIFY(line.right() > 180 && line.left() > 40);
+}
+
+void PicturesTest::iconColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mostColours");
+    QTest::newRow("16 x 16") << "icon16.png" << 16;
+    QTest::newRow("32 x 32") << "icon32.png" << 16;
+    QTest::newRow("32 x 32, two colours") << "icon32_mono.png" << 2;
+}
+
+void PicturesTest::iconColours()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mostColours);
+    const QImage icon = loadCommitted(name);
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            colours.insert(icon.pixel(x, y));
+        }
+    }
+    QVERIFY(colours.size() <= mostColours);
+    QVERIFY(colours.contains(black));
+    QVERIFY(colours.contains(0xffffffff));
+    if (mostColours > 2) {
+        QVERIFY(colours.contains(0xff00ffff)); // the title bar
+        QVERIFY(colours.contains(0xff808080)); // the shadow
+    }
+}
+
+void PicturesTest::painterDrawsTheCommittedPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess painter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    painter.setProcessEnvironment(environment);
+    painter.start(PAINTER, {folder.path()});
+    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY2(painter.exitStatus() == QProcess::NormalExit && painter.exitCode() == 0,
+             painter.readAllStandardError().constData());
+
+    const QStringList expected = [] {
+        QStringList names = allNames();
+        names.sort();
+        return names;
+    }();
+    QCOMPARE(QDir(folder.path()).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
+    QCOMPARE(QDir(PICTURES_DIR).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
+    for (const QString &name : expected) {
+        const QImage drawn = load(QDir(folder.path()).filePath(name));
+        const QImage kept = loadCommitted(name);
+        QVERIFY2(drawn == kept, qPrintable(name + " differs from what the painter draws"));
+    }
+}
+
+void PicturesTest::painterWantsAnOutputFolder()
+{
+    QProcess painter;
+    painter.start(PAINTER, {});
+    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY(painter.exitCode() != 0);
+    QVERIFY(painter.readAllStandardError().contains("usage"));
+}
+
+QTEST_GUILESS_MAIN(PicturesTest)
+#include "pictures_test.moc"

@@ -1,0 +1,32 @@
+// The crosshair bands that follow the scope: two black lines with nothing
+// between them.
+#include "canvas.h"
+#include "pictures.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int bandLength = 400;
+
+} // namespace
+
+QImage paintHorizontalBand()
+{
+    QImage image = clearCanvas(bandLength, viewSize);
+    QPainter painter(&image);
+    beginCrisp(painter);
+    painter.fillRect(QRect(0, 0, bandLength, 4), Qt::black);
+    painter.fillRect(QRect(0, 55, bandLength, 5), Qt::black);
+    return image;
+}
+
+QImage paintVerticalBand()
+{
+    QImage image = clearCanvas(viewSize, bandLength);
+    QPainter painter(&image);
+    beginCrisp(painter);
+    painter.fillRect(QRect(0, 0, 4, bandLength), Qt::black);
+    painter.fillRect(QRect(56, 0, 4, bandLength), Qt::black);
+    return image;
+}

@@ -1,0 +1,75 @@
+// The two banners on dark grey: the win banner and the title.
+#include "canvas.h"
+#include "pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPainterPath textPath(const QFont &font, QPointF baseline, const QString &text)
+{
+    QPainterPath path;
+    path.addText(baseline, font, text);
+    return path;
+}
+
+// Draws text so that its right end sits at the given x.
+void drawTextRightAligned(QPainter &painter, const QFont &font, double right, double baseline,
+                          const QString &text, QColor colour)
+{
+    const QPainterPath path = textPath(font, {0, baseline}, text);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(path.translated(right - path.boundingRect().right(), 0));
+}
+
+} // namespace
+
+QImage paintWinBanner()
+{
+    QImage image = opaqueCanvas(200, 100, colour::darkGrey);
+    QPainter painter(&image);
+    beginSmooth(painter);
+
+    painter.save();
+    painter.translate(14, 62);
+    painter.rotate(-11);
+    painter.setBrush(QColor::fromRgb(colour::green));
+    painter.drawPath(textPath(fontOf("Kaushan Script", 36), {0, 0}, "Great Job!"));
+    painter.restore();
+
+    drawTextRightAligned(painter, fontOf("DejaVu Sans", 15, QFont::Bold), 192, 90, "You Found It!",
+                         QColor::fromRgb(colour::cyan));
+    return image;
+}
+
+QImage paintTitle()
+{
+    QImage image = opaqueCanvas(300, 150, colour::darkGrey);
+    QPainter painter(&image);
+    beginSmooth(painter);
+
+    const QFont block = fontOf("Nimbus Sans Narrow", 66, QFont::Bold);
+    const QPainterPath title = textPath(block, {0, 0}, "Orvel-Dax");
+    const QPointF at(150 - title.boundingRect().center().x(), 76);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const struct {
+        QPointF offset;
+        QColor colour;
+    } copies[] = {
+        {{-3, -2}, QColor(255, 0, 0)},
+        {{0, 0}, QColor(0, 255, 0)},
+        {{3, 2}, QColor(0, 0, 255)},
+    };
+    for (const auto &copy : copies) {
+        painter.setBrush(copy.colour);
+        painter.drawPath(title.translated(at + copy.offset));
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    QFont thin = fontOf("DejaVu Sans", 15, QFont::Light);
+    thin.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    drawTextRightAligned(painter, thin, 286, 128, "KTRV 3158-D", QColor::fromRgb(colour::cyan));
+    return image;
+}

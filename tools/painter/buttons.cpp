@@ -1,0 +1,96 @@
+// The faces of the two picture buttons: play again and go.
+#include "canvas.h"
+#include "pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+namespace {
+
+// The text's outline swollen into round, bubbly shapes.
+QPainterPath bubbleText(const QFont &font, const QString &text, QPointF centre)
+{
+    QPainterPath letters;
+    letters.addText(0, 0, font, text);
+    QPainterPathStroker swell;
+    swell.setWidth(4.2);
+    swell.setJoinStyle(Qt::RoundJoin);
+    swell.setCapStyle(Qt::RoundCap);
+    QPainterPath bubbles = swell.createStroke(letters).united(letters).simplified();
+    return bubbles.translated(centre - bubbles.boundingRect().center());
+}
+
+void paintBubbles(QPainter &painter, const QPainterPath &bubbles)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x5c, 0x6c, 0x88));
+    painter.drawPath(bubbles.translated(1.6, 2.2));
+    painter.setBrush(QColor::fromRgb(colour::green));
+    painter.drawPath(bubbles);
+
+    painter.save();
+    painter.setClipPath(bubbles, Qt::IntersectClip);
+    painter.setBrush(QColor(0x70, 0x84, 0xa0, 150));
+    painter.drawPath(bubbles.subtracted(bubbles.translated(-1.2, -1.6)));
+    painter.setBrush(QColor(255, 255, 255, 90));
+    painter.drawPath(bubbles.subtracted(bubbles.translated(0.9, 1.2)));
+    painter.restore();
+}
+
+} // namespace
+
+QImage paintAgainButton()
+{
+    constexpr int width = 170;
+    constexpr int height = 70;
+    QImage image = opaqueCanvas(width, height, 0xff0a0a0c);
+    QPainter painter(&image);
+    beginCrisp(painter);
+    for (int inset = 0; inset < 8; ++inset) {
+        const double fade = 1.0 - inset / 8.0;
+        painter.setPen(QColor(170, 170, 176, static_cast<int>(150 * fade * fade)));
+        painter.drawRect(QRect(inset, inset, width - 1 - 2 * inset, height - 1 - 2 * inset));
+    }
+
+    beginSmooth(painter);
+    QFont font = fontOf("URW Gothic", 25, QFont::Normal);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
+    paintBubbles(painter, bubbleText(font, "Play", {85, 18}));
+    paintBubbles(painter, bubbleText(font, "Again", {85, 50}));
+    return image;
+}
+
+QImage paintGoButton()
+{
+    constexpr int size = 30;
+    QImage image = opaqueCanvas(size, size, 0xff666666);
+    QPainter painter(&image);
+    beginCrisp(painter);
+    const struct {
+        int inset;
+        QColor light;
+        QColor shade;
+    } bevel[] = {
+        {0, QColor(0xc4, 0xc4, 0xc4), QColor(0x8c, 0x8c, 0x8c)},
+        {1, QColor(0xa8, 0xa8, 0xa8), QColor(0x7a, 0x7a, 0x7a)},
+    };
+    for (const auto &ring : bevel) {
+        const int far = size - 1 - ring.inset;
+        const int span = size - 2 * ring.inset;
+        painter.fillRect(QRect(ring.inset, far, span, 1), ring.shade);
+        painter.fillRect(QRect(far, ring.inset, 1, span), ring.shade);
+        painter.fillRect(QRect(ring.inset, ring.inset, span - 1, 1), ring.light);
+        painter.fillRect(QRect(ring.inset, ring.inset, 1, span - 1), ring.light);
+    }
+
+    beginSmooth(painter);
+    QPainterPath word;
+    word.addText(0, 0, fontOf("DejaVu Sans", 15, QFont::Bold), "Go");
+    word.translate(QPointF(15, 15) - word.boundingRect().center());
+    painter.setBrush(QColor(0x33, 0x33, 0x33, 180));
+    painter.drawPath(word.translated(1, 1));
+    painter.setBrush(QColor::fromRgb(colour::green));
+    painter.drawPath(word);
+    return image;
+}

@@ -1,0 +1,72 @@
+// Shared drawing helpers for the picture painter: colours, blank canvases,
+// a seeded dice, fonts by family and the little stars that most scenes use.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+class QPainter;
+
+namespace colour {
+constexpr QRgb black = 0xff000000;
+constexpr QRgb navy = 0xff000066;
+constexpr QRgb grey = 0xff999999;
+constexpr QRgb edgeGrey = 0xff4c4c4c;
+constexpr QRgb darkGrey = 0xff2a2a2a;
+constexpr QRgb green = 0xff00ff00;
+constexpr QRgb cyan = 0xff00ffff;
+constexpr QRgb white = 0xffffffff;
+} // namespace colour
+
+// An opaque canvas filled with one colour.
+QImage opaqueCanvas(int width, int height, QRgb fill);
+
+// A canvas that starts fully transparent.
+QImage clearCanvas(int width, int height);
+
+// A pseudo-random source whose numbers depend only on its seed: the engine is
+// std::mt19937 and the mapping to ranges is our own, so every standard library
+// gives the same pictures.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : engine_(seed) {}
+
+    double unit() { return engine_() / 4294967296.0; }
+    double between(double low, double high) { return low + (high - low) * unit(); }
+    int below(int count) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(count)); }
+    double gaussian();
+
+private:
+    std::mt19937 engine_;
+};
+
+// A font of an installed family at a pixel size; stops the program when the
+// family is missing so that a picture never silently changes its lettering.
+QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// A painter over the image, with antialiasing on or off.
+void beginSmooth(QPainter &painter);
+void beginCrisp(QPainter &painter);
+
+struct Star {
+    QPointF at;
+    double size = 1;  // up to 4 a shape of whole pixels; larger ones are soft discs
+    QColor tint;      // its alpha gives the brightness
+};
+
+void drawStar(QPainter &painter, const Star &star);
+void drawStars(QPainter &painter, const std::vector<Star> &stars);
+
+// A soft round glow that fades from the colour at its centre to nothing.
+void drawGlow(QPainter &painter, QPointF centre, double radius, QColor colour);
+
+// The tints of ordinary stars: white to pale blue-violet.
+QColor starTint(Dice &dice, double brightness);

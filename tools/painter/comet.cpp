@@ -1,0 +1,35 @@
+// The comet of the win shower: a four-pointed sparkle on nothing.
+#include "canvas.h"
+#include "pictures.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+QImage paintComet()
+{
+    constexpr int width = 25;
+    constexpr int height = 26;
+    constexpr int centreX = 12;
+    constexpr int centreY = 12;
+    QImage image = clearCanvas(width, height);
+    QPainter painter(&image);
+    beginCrisp(painter);
+
+    // Rays three pixels wide, brightest along their middle line.
+    const QColor middle(0xff, 0xff, 0xf2);
+    const QColor side(0xf4, 0xf0, 0xb8);
+    painter.fillRect(QRect(centreX - 1, 0, 3, height), side);
+    painter.fillRect(QRect(0, centreY - 1, width, 3), side);
+    painter.fillRect(QRect(centreX, 0, 1, height), middle);
+    painter.fillRect(QRect(0, centreY, width, 1), middle);
+
+    beginSmooth(painter);
+    const QPointF core(centreX + 0.5, centreY + 0.5);
+    QRadialGradient glow(core, 6.5);
+    glow.setColorAt(0.0, QColor(0xe8, 0xff, 0xff));
+    glow.setColorAt(0.35, QColor(0xb8, 0xf8, 0xf0));
+    glow.setColorAt(1.0, QColor(0x90, 0xf0, 0x98));
+    painter.setBrush(glow);
+    painter.drawEllipse(core, 6.5, 6.5);
+    return image;
+}
