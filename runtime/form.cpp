@@ -4,6 +4,8 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
@@ -43,6 +45,14 @@ void paint(QWidget& widget, BgrColour fore, BgrColour back)
         palette.setColor(role, colourOf(fore));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// Pictures read as graphics, not as empty panes.
+QAccessibleInterface* accessiblePicture(const QString&, QObject* object)
+{
+    if (auto* picture = dynamic_cast<PictureWidget*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
 }
 
 Qt::CursorShape cursorOf(MousePointer pointer)
@@ -180,6 +190,16 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
             widget->setVisible(d.visible);
         }
         parts_->widgets[keyOf(d.name, d.index)] = widget;
+    }
+
+    static const bool picturesAccessible = (QAccessible::installFactory(accessiblePicture), true);
+    (void)picturesAccessible;
+    for (const AccessibleText& text : description.accessibleTexts) {
+        QWidget& control = widget(text.control, text.index);
+        if (!text.name.empty())
+            control.setAccessibleName(textOf(text.name));
+        if (!text.description.empty())
+            control.setAccessibleDescription(textOf(text.description));
     }
 
     std::stable_sort(focusOrder.begin(), focusOrder.end(),

@@ -48,6 +48,15 @@ struct ControlDescription {
     MousePointer pointer = MousePointer::Default;
 };
 
+// What assistive technology says of a control: its name and, for a picture
+// that carries meaning, what it shows.
+struct AccessibleText {
+    std::string_view control{};
+    int index = noIndex;
+    std::string_view name{};
+    std::string_view description{};
+};
+
 struct FormDescription {
     std::string_view name{};
     std::string_view caption{};
@@ -56,6 +65,7 @@ struct FormDescription {
     FontDescription font{};
     std::string_view pictureFolder{}; // resource folder of the pictures, e.g. ":/pictures/"
     std::span<const ControlDescription> controls{}; // front to back
+    std::span<const AccessibleText> accessibleTexts{};
 };
 
 } // namespace vx

@@ -1,5 +1,7 @@
 #include "vantorix_window.h"
 
+#include "vantorix_accessibility.h"
+
 #include <array>
 
 namespace vx {
@@ -153,6 +155,7 @@ constexpr FormDescription window{
     .font = windowFont,
     .pictureFolder = ":/pictures/",
     .controls = controls,
+    .accessibleTexts = vantorixAccessibleTexts,
 };
 
 } // namespace
