@@ -14,6 +14,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTORIX_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));
 
     vx::Dispatcher dispatcher(vx::reportAndQuit);
     vx::Form form(vx::vantorixWindow(), dispatcher);
