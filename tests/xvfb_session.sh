@@ -4,10 +4,11 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_xvfb() {
-    # Xvfb picks a free display itself and names it once it is ready.
+    # Xvfb picks a free display itself and names it once it is ready; it must
+    # not reset when its last client leaves, or the next one may find it gone.
     local fifo
     fifo=$(mktemp -u) && mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap stop_session EXIT
     read -r -t 10 display <"$fifo" || true
