@@ -7,7 +7,18 @@
 
 namespace vx {
 
-PictureWidget::PictureWidget(QPixmap picture, QWidget* parent)
+Picture::Picture(QPixmap normal, QPixmap sharp)
+    : normal_(std::move(normal))
+    , sharp_(std::move(sharp))
+{
+}
+
+const QPixmap& Picture::forRatio(qreal devicePixelRatio) const
+{
+    return devicePixelRatio > 1 && !sharp_.isNull() ? sharp_ : normal_;
+}
+
+PictureWidget::PictureWidget(Picture picture, QWidget* parent)
     : QWidget(parent)
     , picture_(std::move(picture))
 {
@@ -16,10 +27,11 @@ PictureWidget::PictureWidget(QPixmap picture, QWidget* parent)
 void PictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // matters only where the ratio is neither 1 nor 2
+    painter.drawPixmap(0, 0, picture_.forRatio(devicePixelRatioF()));
 }
 
-PictureButton::PictureButton(QPixmap picture, QColor face, QWidget* parent)
+PictureButton::PictureButton(Picture picture, QColor face, QWidget* parent)
     : QAbstractButton(parent)
     , picture_(std::move(picture))
     , face_(std::move(face))
@@ -43,11 +55,13 @@ void PictureButton::paintEvent(QPaintEvent*)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    const QSize size = picture_.deviceIndependentSize().toSize();
+    const QPixmap& picture = picture_.forRatio(devicePixelRatioF());
+    const QSize size = picture.deviceIndependentSize().toSize();
     QPoint at((r.width() - size.width()) / 2, (r.height() - size.height()) / 2);
     if (down)
         at += QPoint(1, 1);
-    painter.drawPixmap(at, picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(at, picture);
 
     if (hasFocus()) {
         QPen dotted(face_.lighter(250));

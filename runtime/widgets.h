@@ -9,32 +9,50 @@
 
 namespace vx {
 
+// A picture, and where there is one the same picture drawn at twice the
+// resolution (device pixel ratio 2) for screens of high pixel density.
+class Picture {
+public:
+    Picture(QPixmap normal, QPixmap sharp);
+    const QPixmap& normal() const { return normal_; }
+    const QPixmap& sharp() const { return sharp_; }
+    // The sharp one on a screen with more than one device pixel to the
+    // pixel, when there is one; else the normal one.
+    const QPixmap& forRatio(qreal devicePixelRatio) const;
+
+private:
+    QPixmap normal_;
+    QPixmap sharp_;
+};
+
 // Draws its picture at natural size in its top-left corner; transparent
 // picture pixels show what lies behind.
 class PictureWidget final : public QWidget {
 public:
-    PictureWidget(QPixmap picture, QWidget* parent);
-    const QPixmap& picture() const { return picture_; }
+    PictureWidget(Picture picture, QWidget* parent);
+    const QPixmap& picture() const { return picture_.normal(); }
+    const Picture& pictures() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    Picture picture_;
 };
 
 // A button whose face is a picture, centred on a bevelled face of the
 // button's back colour; the picture sinks a pixel while the button is down.
 class PictureButton final : public QAbstractButton {
 public:
-    PictureButton(QPixmap picture, QColor face, QWidget* parent);
-    const QPixmap& picture() const { return picture_; }
+    PictureButton(Picture picture, QColor face, QWidget* parent);
+    const QPixmap& picture() const { return picture_.normal(); }
+    const Picture& pictures() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    Picture picture_;
     QColor face_;
 };
 

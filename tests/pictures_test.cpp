@@ -1,9 +1,14 @@
 // The window pictures: sizes, frames, bands, transparency and scenes of the
-// committed files, and that the painter draws exactly those files.
+// committed files at both resolutions, the program icon files, and that the
+// painter draws exactly those files.
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
+#include <QtEndian>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,12 +40,49 @@ const QStringList compassNames{
     "compass_downleft.png", "compass_left.png", "compass_upleft.png", "compass_good.png",
 };
 
-QStringList allNames()
+// The pictures that controls of the window show, each also drawn at twice
+// the resolution.
+QStringList windowNames()
 {
-    return QStringList{"back.png",  "scope.png", "hbar.png",   "vbar.png",   "doneone.png",     "comet.png",
-                       "title.png", "again.png", "gogo.png",   "icon16.png", "icon32.png",      "icon32_mono.png"}
+    return QStringList{"back.png", "scope.png", "hbar.png", "vbar.png", "doneone.png",
+                       "comet.png", "title.png", "again.png", "gogo.png"}
            + compassNames + viewNames();
 }
+
+// "back.png" drawn at twice the resolution is "back@2x.png".
+QString sharpName(const QString &name)
+{
+    return QString(name).replace(".png", "@2x.png");
+}
+
+// Each window picture at a scale of 1 or 2, by its 1x name.
+QString nameAt(const QString &name, int scale)
+{
+    return scale == 1 ? name : sharpName(name);
+}
+
+const QStringList classicIconNames{"icon16.png", "icon32.png", "icon32_mono.png"};
+
+constexpr int hicolorSizes[] = {16, 32, 48, 64, 128, 256};
+
+QString hicolorName(int size)
+{
+    return QString("hicolor/icon-%1.png").arg(size);
+}
+
+QStringList allNames()
+{
+    QStringList names = windowNames() + classicIconNames;
+    for (const QString &name : windowNames()) {
+        names << sharpName(name);
+    }
+    for (const int size : hicolorSizes) {
+        names << hicolorName(size);
+    }
+    return names;
+}
+
+const QStringList iconFileNames{"vantorix.ico", "vantorix.icns"};
 
 QString committed(const QString &name)
 {
@@ -55,6 +97,36 @@ QImage load(const QString &path)
 QImage loadCommitted(const QString &name)
 {
     return load(committed(name));
+}
+
+QImage loadCommitted(const QString &name, int scale)
+{
+    return loadCommitted(nameAt(name, scale));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The images of an .icns file, by chunk type in file order; empty when the
+// container does not hold together.
+std::vector<std::pair<QByteArray, QImage>> icnsChunks(const QByteArray &file)
+{
+    std::vector<std::pair<QByteArray, QImage>> chunks;
+    if (!file.startsWith("icns") || file.size() < 8 || qFromBigEndian<quint32>(file.constData() + 4) != file.size()) {
+        return {};
+    }
+    for (qsizetype at = 8; at < file.size();) {
+        const quint32 length = at + 8 <= file.size() ? qFromBigEndian<quint32>(file.constData() + at + 4) : 0;
+        if (length < 8 || at + length > file.size()) {
+            return {};
+        }
+        chunks.emplace_back(file.mid(at, 4), QImage::fromData(file.mid(at + 8, length - 8), "PNG"));
+        at += length;
+    }
+    return chunks;
 }
 
 QString hex(QRgb colour)
@@ -149,6 +221,11 @@ bool outsideField(int x, int y)
     return x < 6 || x > 53 || y < 6 || y > 53;
 }
 
+QRect scaled(QRect area, int scale)
+{
+    return {area.topLeft() * scale, area.size() * scale};
+}
+
 bool onEdgeLine(int x, int y)
 {
     return (x == 5 || x == 54 || y == 5 || y == 54) && x >= 5 && x <= 54 && y >= 5 && y <= 54;
@@ -162,7 +239,10 @@ class PicturesTest : public QObject {
 private slots:
     void sizeAndTransparency_data();
     void sizeAndTransparency();
+    void sharpPictures_data();
+    void sharpPictures();
     void everyPictureDiffers();
+    void scopePanel_data();
     void scopePanel();
     void viewFrameLinesUpWithScopePanel_data();
     void viewFrameLinesUpWithScopePanel();
@@ -170,6 +250,7 @@ private slots:
     void viewStars();
     void bands_data();
     void bands();
+    void sky_data();
     void sky();
     void compassDial_data();
     void compassDial();
@@ -180,9 +261,22 @@ private slots:
     void winBanner();
     void iconColours_data();
     void iconColours();
+    void hicolorIcons_data();
+    void hicolorIcons();
+    void icoHoldsTheClassicIcons();
+    void icnsHoldsTheFullColourIcons();
     void painterDrawsTheCommittedPictures();
     void painterWantsAnOutputFolder();
 };
+
+namespace {
+
+void addScales()
+{
+    QTest::addColumn<int>("scale");
+}
+
+} // namespace
 
 void PicturesTest::sizeAndTransparency_data()
 {
@@ -209,6 +303,7 @@ void PicturesTest::sizeAndTransparency_data()
     QTest::newRow("mono icon") << "icon32_mono.png" << QSize(32, 32) << false;
 }
 
+// Every pixel is either see-through or opaque, as with a transparent colour.
 void PicturesTest::sizeAndTransparency()
 {
     QFETCH(QString, name);
@@ -226,11 +321,54 @@ void PicturesTest::sizeAndTransparency()
             partial += alpha != 0 && alpha != 255;
         }
     }
+    QCOMPARE(partial, 0);
     if (seeThrough) {
         QVERIFY(clear > image.width() * image.height() / 3);
     } else {
-        QCOMPARE(clear + partial, 0);
+        QCOMPARE(clear, 0);
     }
+}
+
+void PicturesTest::sharpPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : windowNames()) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// Each window picture at twice the resolution: twice as wide and high,
+// see-through in exactly the same places, and the same picture, just finer:
+// shrunk back to 1x it differs little from the 1x one.
+void PicturesTest::sharpPictures()
+{
+    QFETCH(QString, name);
+    const QImage normal = loadCommitted(name);
+    const QImage sharp = loadCommitted(sharpName(name));
+    QVERIFY2(!sharp.isNull(), qPrintable(committed(sharpName(name))));
+    QCOMPARE(sharp.size(), normal.size() * 2);
+    double difference = 0;
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb one = normal.pixel(x, y);
+            int red = 0, green = 0, blue = 0;
+            for (const QPoint part : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb pixel = sharp.pixel(2 * x + part.x(), 2 * y + part.y());
+                QVERIFY2(qAlpha(pixel) == qAlpha(one),
+                         qPrintable(QString("(%1,%2) %3 over %4").arg(2 * x + part.x()).arg(2 * y + part.y())
+                                        .arg(hex(pixel), hex(one))));
+                red += qRed(pixel);
+                green += qGreen(pixel);
+                blue += qBlue(pixel);
+            }
+            if (qAlpha(one) != 0) {
+                difference += std::abs(red / 4.0 - qRed(one)) + std::abs(green / 4.0 - qGreen(one)) +
+                              std::abs(blue / 4.0 - qBlue(one));
+            }
+        }
+    }
+    const double mean = difference / (3.0 * normal.width() * normal.height());
+    QVERIFY2(mean < 3, qPrintable(QString("mean difference %1").arg(mean)));
 }
 
 void PicturesTest::everyPictureDiffers()
@@ -247,23 +385,33 @@ void PicturesTest::everyPictureDiffers()
     }
 }
 
+void PicturesTest::scopePanel_data()
+{
+    addScales();
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
 void PicturesTest::scopePanel()
 {
-    const QImage panel = loadCommitted("scope.png");
+    QFETCH(int, scale);
+    const QImage panel = loadCommitted("scope.png", scale);
     const QList<QPoint> corners{{5, 5}, {54, 5}, {5, 54}, {54, 54}};
     QRect ink;
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 60; ++x) {
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
+            const int px = x / scale; // the picture pixel this image pixel belongs to
+            const int py = y / scale;
             const QRgb pixel = panel.pixel(x, y);
             QRgb expected = grey;
-            if (x < 5 || x > 54 || y < 5 || y > 54) {
+            if (px < 5 || px > 54 || py < 5 || py > 54) {
                 expected = black;
-            } else if (corners.contains(QPoint(x, y))) {
+            } else if (corners.contains(QPoint(px, py))) {
                 expected = 0xff262626;
-            } else if (onEdgeLine(x, y)) {
+            } else if (onEdgeLine(px, py)) {
                 expected = edgeGrey;
             } else if (pixel != grey) {
-                QVERIFY2(qRed(pixel) < 0x60 && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
+                QVERIFY2(qRed(pixel) < qRed(grey) && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
                          qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
                 ink |= QRect(x, y, 1, 1);
                 continue;
@@ -271,36 +419,43 @@ void PicturesTest::scopePanel()
             QVERIFY2(pixel == expected, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
         }
     }
-    // One line of small dark capitals across the middle.
-    QCOMPARE(ink.height(), 6);
-    QVERIFY(ink.width() >= 34 && ink.width() <= 46);
-    QVERIFY(std::abs(ink.center().y() - 29.5) <= 3);
-    QVERIFY(std::abs(ink.center().x() - 29.5) <= 3);
+    // One line of small dark capitals across the middle, six picture pixels high.
+    QCOMPARE(ink.height(), 6 * scale);
+    QVERIFY(ink.width() >= 34 * scale && ink.width() <= 46 * scale);
+    QVERIFY(std::abs(QRectF(ink).center().y() / scale - 30) <= 3);
+    QVERIFY(std::abs(QRectF(ink).center().x() / scale - 30) <= 3);
 }
 
 void PicturesTest::viewFrameLinesUpWithScopePanel_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("reachesEdge");
+    addScales();
     const QStringList names = viewNames();
-    for (int index = 0; index < names.size(); ++index) {
-        QTest::newRow(qPrintable(names[index])) << names[index] << (index == 9 || index == 18);
+    for (int scale : {1, 2}) {
+        for (int index = 0; index < names.size(); ++index) {
+            QTest::addRow("%s at %dx", qPrintable(names[index]), scale)
+                << names[index] << (index == 9 || index == 18) << scale;
+        }
     }
 }
 
 // Wherever the scope panel has its frame, the view has the view frame: black
-// on black, the navy edge line on the grey one, dark corners on dark corners.
+// on black, the navy edge line on the grey one, dark corners on dark corners;
+// at 2x the frames of the 2x panel and view line up the same way.
 void PicturesTest::viewFrameLinesUpWithScopePanel()
 {
     QFETCH(QString, name);
     QFETCH(bool, reachesEdge);
-    const QImage panel = loadCommitted("scope.png");
-    const QImage view = loadCommitted(name);
+    QFETCH(int, scale);
+    const QImage panel = loadCommitted("scope.png", scale);
+    const QImage view = loadCommitted(name, scale);
+    QCOMPARE(view.size(), panel.size());
     const std::map<QRgb, QRgb> panelToView{{black, black}, {edgeGrey, 0xff000033}, {0xff262626, 0xff000019}};
     int touched = 0;
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 60; ++x) {
-            if (!outsideField(x, y)) {
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            if (!outsideField(x / scale, y / scale)) {
                 continue;
             }
             const QRgb expected = panelToView.at(panel.pixel(x, y));
@@ -313,11 +468,11 @@ void PicturesTest::viewFrameLinesUpWithScopePanel()
         }
     }
     if (reachesEdge) {
-        QVERIFY(touched >= 1 && touched <= 15);
+        QVERIFY(touched >= 1 && touched <= 15 * scale * scale);
     }
-    QCOMPARE(hex(commonest(view, QRect(6, 6, 48, 48))), hex(navy));
+    QCOMPARE(hex(commonest(view, scaled(QRect(6, 6, 48, 48), scale))), hex(navy));
     if (name == "view01.png") {
-        QCOMPARE(pixelsOf(view, navy).size(), std::size_t(48 * 48));
+        QCOMPARE(pixelsOf(view, navy).size(), std::size_t(48 * 48 * scale * scale));
     }
 }
 
@@ -339,35 +494,56 @@ void PicturesTest::viewStars_data()
     QTest::newRow("even, more") << "view19.png" << 60 << none;
 }
 
+// The stars of a view, and at 2x the same stars in the same places (a few
+// that touch at 1x stand apart at 2x).
 void PicturesTest::viewStars()
 {
     QFETCH(QString, name);
     QFETCH(int, about);
     QFETCH(QRectF, crowdedIn);
+    const auto aboutRight = [&](std::size_t count) {
+        return static_cast<int>(count) >= about * 8 / 10 && static_cast<int>(count) <= about * 11 / 10;
+    };
     const std::vector<QPointF> stars = spots(loadCommitted(name), QRect(5, 5, 50, 50), navy);
-    const int count = static_cast<int>(stars.size());
-    QVERIFY2(count >= about * 8 / 10 && count <= about * 11 / 10, qPrintable(QString::number(count)));
+    QVERIFY2(aboutRight(stars.size()), qPrintable(QString::number(stars.size())));
     if (!crowdedIn.isNull()) {
-        QVERIFY2(countInside(stars, crowdedIn) * 2 >= count, qPrintable(QString::number(countInside(stars, crowdedIn))));
+        QVERIFY2(countInside(stars, crowdedIn) * 2 >= static_cast<int>(stars.size()),
+                 qPrintable(QString::number(countInside(stars, crowdedIn))));
     }
+
+    const std::vector<QPointF> sharpStars = spots(loadCommitted(sharpName(name)), QRect(10, 10, 100, 100), navy);
+    QVERIFY2(aboutRight(sharpStars.size()), qPrintable(QString::number(sharpStars.size())));
+    const auto atTwice = [&](QPointF star) {
+        const QPointF where = 2 * star + QPointF(0.5, 0.5); // the middle of the star's pixel at 2x
+        return std::any_of(sharpStars.begin(), sharpStars.end(),
+                           [&](QPointF other) { return QLineF(where, other).length() <= 1.5; });
+    };
+    const auto matched = std::count_if(stars.begin(), stars.end(), atTwice);
+    QVERIFY2(matched * 10 >= static_cast<int>(stars.size()) * 9,
+             qPrintable(QString("%1 of %2").arg(matched).arg(stars.size())));
 }
 
 void PicturesTest::bands_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("horizontal");
-    QTest::newRow("horizontal") << "hbar.png" << true;
-    QTest::newRow("vertical") << "vbar.png" << false;
+    addScales();
+    for (int scale : {1, 2}) {
+        QTest::addRow("horizontal at %dx", scale) << "hbar.png" << true << scale;
+        QTest::addRow("vertical at %dx", scale) << "vbar.png" << false << scale;
+    }
 }
 
 void PicturesTest::bands()
 {
     QFETCH(QString, name);
     QFETCH(bool, horizontal);
-    const QImage band = loadCommitted(name);
+    QFETCH(int, scale);
+    const QImage band = loadCommitted(name, scale);
+    QCOMPARE(band.size(), (horizontal ? QSize(400, 60) : QSize(60, 400)) * scale);
     for (int y = 0; y < band.height(); ++y) {
         for (int x = 0; x < band.width(); ++x) {
-            const int across = horizontal ? y : x;
+            const int across = (horizontal ? y : x) / scale;
             const bool line = horizontal ? (across <= 3 || across >= 55) : (across <= 3 || across >= 56);
             const QRgb pixel = band.pixel(x, y);
             if (line) {
@@ -379,25 +555,38 @@ void PicturesTest::bands()
     }
 }
 
+void PicturesTest::sky_data()
+{
+    addScales();
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
 void PicturesTest::sky()
 {
-    const QImage sky = loadCommitted("back.png");
-    for (int y = 0; y < 400; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            const bool border = x < 5 || x > 394 || y < 5 || y > 394;
+    QFETCH(int, scale);
+    const QImage sky = loadCommitted("back.png", scale);
+    for (int y = 0; y < sky.height(); ++y) {
+        for (int x = 0; x < sky.width(); ++x) {
+            const int px = x / scale;
+            const int py = y / scale;
+            const bool border = px < 5 || px > 394 || py < 5 || py > 394;
             const QRgb pixel = sky.pixel(x, y);
             if (border) {
                 QVERIFY2(pixel == grey, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
-            } else if (y == 5) {
+            } else if (py == 5) {
                 QVERIFY2(pixel == 0xff262672, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
             }
         }
     }
-    QCOMPARE(hex(commonest(sky, QRect(5, 6, 390, 389))), hex(navy));
+    QCOMPARE(hex(commonest(sky, scaled(QRect(5, 6, 390, 389), scale))), hex(navy));
 
     // About 130 stars, spread evenly: each ninth of the field holds its share.
-    const std::vector<QPointF> stars = spots(sky, QRect(5, 6, 390, 389), navy);
+    std::vector<QPointF> stars = spots(sky, scaled(QRect(5, 6, 390, 389), scale), navy);
     QVERIFY2(stars.size() >= 110 && stars.size() <= 145, qPrintable(QString::number(stars.size())));
+    for (QPointF &star : stars) {
+        star /= scale;
+    }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const int inside = countInside(stars, QRectF(5 + 130 * column, 6 + 130 * row, 130, 130));
@@ -409,8 +598,11 @@ void PicturesTest::sky()
 void PicturesTest::compassDial_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : compassNames) {
-        QTest::newRow(qPrintable(name)) << name;
+    addScales();
+    for (int scale : {1, 2}) {
+        for (const QString &name : compassNames) {
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+        }
     }
 }
 
@@ -419,23 +611,26 @@ void PicturesTest::compassDial_data()
 void PicturesTest::compassDial()
 {
     QFETCH(QString, name);
-    const QImage face = loadCommitted(name);
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 60; ++x) {
+    QFETCH(int, scale);
+    const QImage face = loadCommitted(name, scale);
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const int px = x / scale;
+            const int py = y / scale;
             const QRgb pixel = face.pixel(x, y);
             const QString where = QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel));
-            const bool nearAxis = std::abs(x - 29.5) < 8 || std::abs(y - 29.5) < 8;
-            if (x < 5 || x > 54 || y < 5 || y > 54) {
+            const bool nearAxis = std::abs(px - 29.5) < 8 || std::abs(py - 29.5) < 8;
+            if (px < 5 || px > 54 || py < 5 || py > 54) {
                 QVERIFY2(pixel == black, qPrintable(where));
-            } else if (onEdgeLine(x, y) && !nearAxis) {
+            } else if (onEdgeLine(px, py) && !nearAxis) {
                 QVERIFY2(pixel == edgeGrey, qPrintable(where));
             }
         }
     }
     for (const QPoint corner : {QPoint(8, 8), QPoint(51, 8), QPoint(8, 51), QPoint(51, 51)}) {
-        QCOMPARE(hex(face.pixel(corner)), hex(grey));
+        QCOMPARE(hex(face.pixel(corner * scale)), hex(grey));
     }
-    QCOMPARE(hex(commonest(face, QRect(6, 6, 48, 48))), hex(grey));
+    QCOMPARE(hex(commonest(face, scaled(QRect(6, 6, 48, 48), scale))), hex(grey));
 }
 
 void PicturesTest::compassNeedle_data()
@@ -585,6 +780,101 @@ void PicturesTest::iconColours()
     }
 }
 
+void PicturesTest::hicolorIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : hicolorSizes) {
+        QTest::addRow("%d", size) << size;
+    }
+}
+
+// The full-colour icon at each desktop size: the same drawing on a clear
+// surround, in black, white, cyan and the grey of the shadow.
+void PicturesTest::hicolorIcons()
+{
+    QFETCH(int, size);
+    const QImage icon = loadCommitted(hicolorName(size));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QCOMPARE(qAlpha(icon.pixel(size - 1, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
+    for (const QRgb colour : {black, QRgb(0xffffffff), QRgb(0xff00ffff), QRgb(0xff808080)}) {
+        QVERIFY2(!pixelsOf(icon, colour).empty(), qPrintable(hex(colour)));
+    }
+    // The title bar across the top of the white window.
+    QVERIFY(centroid(pixelsOf(icon, 0xff00ffff)).y() < size / 4.0);
+    QVERIFY(centroid(pixelsOf(icon, 0xffffffff)).y() > size / 3.0);
+}
+
+// The Windows icon: 32 x 32 in 2 colours, 32 x 32 and 16 x 16 in 16 colours,
+// each the classic picture.
+void PicturesTest::icoHoldsTheClassicIcons()
+{
+    const QByteArray ico = readAll(committed("vantorix.ico"));
+    QVERIFY(ico.size() > 6 + 3 * 16);
+    const auto word = [&](int at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
+    QCOMPARE(word(0), 0);
+    QCOMPARE(word(2), 1);
+    QCOMPARE(word(4), 3);
+    const struct {
+        int size;
+        int colours;
+        int bitsPerPixel;
+        QString picture;
+    } expected[] = {{32, 2, 1, "icon32_mono.png"}, {32, 16, 4, "icon32.png"}, {16, 16, 4, "icon16.png"}};
+    QImageReader reader(committed("vantorix.ico"), "ico");
+    QCOMPARE(reader.imageCount(), 3);
+    for (int index = 0; index < 3; ++index) {
+        const char *entry = ico.constData() + 6 + 16 * index;
+        QCOMPARE(int(quint8(entry[0])), expected[index].size);
+        QCOMPARE(int(quint8(entry[1])), expected[index].size);
+        QCOMPARE(int(quint8(entry[2])), expected[index].colours);
+        QCOMPARE(int(qFromLittleEndian<quint16>(entry + 6)), expected[index].bitsPerPixel);
+        const quint32 length = qFromLittleEndian<quint32>(entry + 8);
+        const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
+        QVERIFY(offset + length <= quint32(ico.size()));
+
+        QVERIFY(reader.jumpToImage(index));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QVERIFY2(image == loadCommitted(expected[index].picture), qPrintable(expected[index].picture));
+    }
+}
+
+// The macOS icon: PNG chunks of the full-colour icon from 16 to 512 pixels.
+void PicturesTest::icnsHoldsTheFullColourIcons()
+{
+    const auto chunks = icnsChunks(readAll(committed("vantorix.icns")));
+    const std::pair<QByteArray, int> expected[] = {{"icp4", 16},  {"icp5", 32},  {"icp6", 64},
+                                                   {"ic07", 128}, {"ic08", 256}, {"ic09", 512}};
+    QCOMPARE(chunks.size(), std::size(expected));
+    for (std::size_t index = 0; index < chunks.size(); ++index) {
+        const auto &[type, image] = chunks[index];
+        const auto &[expectedType, size] = expected[index];
+        QCOMPARE(type, expectedType);
+        QCOMPARE(image.size(), QSize(size, size));
+        if (std::find(std::begin(hicolorSizes), std::end(hicolorSizes), size) != std::end(hicolorSizes)) {
+            QVERIFY2(image.convertToFormat(QImage::Format_ARGB32) == loadCommitted(hicolorName(size)),
+                     qPrintable(type));
+        }
+    }
+}
+
+namespace {
+
+// The files of a folder and its subfolders, by path inside it.
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        files << QDir(folder).relativeFilePath(found.next());
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
 void PicturesTest::painterDrawsTheCommittedPictures()
 {
     QTemporaryDir folder;
@@ -598,17 +888,23 @@ void PicturesTest::painterDrawsTheCommittedPictures()
     QVERIFY2(painter.exitStatus() == QProcess::NormalExit && painter.exitCode() == 0,
              painter.readAllStandardError().constData());
 
-    const QStringList expected = [] {
-        QStringList names = allNames();
-        names.sort();
-        return names;
-    }();
-    QCOMPARE(QDir(folder.path()).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
-    QCOMPARE(QDir(PICTURES_DIR).entryList({"*.png"}, QDir::Files, QDir::Name), expected);
-    for (const QString &name : expected) {
-        const QImage drawn = load(QDir(folder.path()).filePath(name));
-        const QImage kept = loadCommitted(name);
-        QVERIFY2(drawn == kept, qPrintable(name + " differs from what the painter draws"));
+    const QStringList pictures = allNames();
+    QStringList expected = pictures + iconFileNames;
+    expected.sort();
+    QCOMPARE(filesIn(folder.path()), expected);
+    QCOMPARE(filesIn(PICTURES_DIR), expected);
+    const auto drawn = [&](const QString &name) { return QDir(folder.path()).filePath(name); };
+    for (const QString &name : pictures) {
+        QVERIFY2(load(drawn(name)) == loadCommitted(name), qPrintable(name + " differs from what the painter draws"));
+    }
+    QVERIFY2(readAll(drawn("vantorix.ico")) == readAll(committed("vantorix.ico")), "vantorix.ico differs");
+    // PNG chunks compare by their images: the same image may compress differently.
+    const auto drawnIcns = icnsChunks(readAll(drawn("vantorix.icns")));
+    const auto keptIcns = icnsChunks(readAll(committed("vantorix.icns")));
+    QCOMPARE(drawnIcns.size(), keptIcns.size());
+    for (std::size_t index = 0; index < keptIcns.size(); ++index) {
+        QCOMPARE(drawnIcns[index].first, keptIcns[index].first);
+        QVERIFY2(drawnIcns[index].second == keptIcns[index].second, keptIcns[index].first.constData());
     }
 }
 

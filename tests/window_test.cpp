@@ -132,10 +132,25 @@ private slots:
         for (const auto& d : window.controls) {
             if (d.kind == ControlKind::Timer)
                 continue;
-            if (auto* picture = dynamic_cast<PictureWidget*>(&widgetOf(d)))
-                QCOMPARE(picture->picture().size(), widgetOf(d).size());
-            if (auto* button = dynamic_cast<PictureButton*>(&widgetOf(d)))
-                QCOMPARE(button->picture().size() + QSize(d.name == "Gogo" ? 3 : 7, 3), widgetOf(d).size());
+            const Picture* picture = nullptr;
+            QSize face(0, 0); // a button's face is a few pixels larger than its picture
+            if (auto* image = dynamic_cast<PictureWidget*>(&widgetOf(d))) {
+                picture = &image->pictures();
+            } else if (auto* button = dynamic_cast<PictureButton*>(&widgetOf(d))) {
+                picture = &button->pictures();
+                face = QSize(d.name == "Gogo" ? 3 : 7, 3);
+            } else {
+                continue;
+            }
+            const QByteArray name = nameOf(d).toUtf8();
+            const QSize size = picture->normal().size();
+            QVERIFY2(size + face == widgetOf(d).size(), name);
+            // The same picture at twice the resolution, shown at the same size
+            // where the screen has more than one device pixel to the pixel.
+            QVERIFY2(picture->sharp().size() == 2 * size, name);
+            QVERIFY2(picture->sharp().deviceIndependentSize() == QSizeF(size), name);
+            QVERIFY2(&picture->forRatio(1) == &picture->normal(), name);
+            QVERIFY2(&picture->forRatio(1.5) == &picture->sharp() && &picture->forRatio(2) == &picture->sharp(), name);
         }
     }
 

@@ -11,20 +11,22 @@ constexpr int bandLength = 400;
 
 } // namespace
 
-QImage paintHorizontalBand()
+QImage paintHorizontalBand(int scale)
 {
-    QImage image = clearCanvas(bandLength, viewSize);
+    QImage image = clearCanvas(bandLength, viewSize, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginCrisp(painter);
     painter.fillRect(QRect(0, 0, bandLength, 4), Qt::black);
     painter.fillRect(QRect(0, 55, bandLength, 5), Qt::black);
     return image;
 }
 
-QImage paintVerticalBand()
+QImage paintVerticalBand(int scale)
 {
-    QImage image = clearCanvas(viewSize, bandLength);
+    QImage image = clearCanvas(viewSize, bandLength, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginCrisp(painter);
     painter.fillRect(QRect(0, 0, 4, bandLength), Qt::black);
     painter.fillRect(QRect(56, 0, 4, bandLength), Qt::black);

@@ -26,10 +26,11 @@ void drawTextRightAligned(QPainter &painter, const QFont &font, double right, do
 
 } // namespace
 
-QImage paintWinBanner()
+QImage paintWinBanner(int scale)
 {
-    QImage image = opaqueCanvas(200, 100, colour::darkGrey);
+    QImage image = opaqueCanvas(200, 100, colour::darkGrey, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginSmooth(painter);
 
     painter.save();
@@ -44,10 +45,11 @@ QImage paintWinBanner()
     return image;
 }
 
-QImage paintTitle()
+QImage paintTitle(int scale)
 {
-    QImage image = opaqueCanvas(300, 150, colour::darkGrey);
+    QImage image = opaqueCanvas(300, 150, colour::darkGrey, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginSmooth(painter);
 
     const QFont block = fontOf("Nimbus Sans Narrow", 66, QFont::Bold);

@@ -40,19 +40,23 @@ void paintBubbles(QPainter &painter, const QPainterPath &bubbles)
 
 } // namespace
 
-QImage paintAgainButton()
+QImage paintAgainButton(int scale)
 {
     constexpr int width = 170;
     constexpr int height = 70;
-    QImage image = opaqueCanvas(width, height, 0xff0a0a0c);
+    constexpr int glowWidth = 8;
+    QImage image = opaqueCanvas(width, height, 0xff0a0a0c, scale);
     QPainter painter(&image);
     beginCrisp(painter);
-    for (int inset = 0; inset < 8; ++inset) {
-        const double fade = 1.0 - inset / 8.0;
+    // The glow along the edge fades one image pixel at a time.
+    const int rings = glowWidth * scale;
+    for (int inset = 0; inset < rings; ++inset) {
+        const double fade = 1.0 - inset / static_cast<double>(rings);
         painter.setPen(QColor(170, 170, 176, static_cast<int>(150 * fade * fade)));
-        painter.drawRect(QRect(inset, inset, width - 1 - 2 * inset, height - 1 - 2 * inset));
+        painter.drawRect(QRect(inset, inset, image.width() - 1 - 2 * inset, image.height() - 1 - 2 * inset));
     }
 
+    painter.scale(scale, scale);
     beginSmooth(painter);
     QFont font = fontOf("URW Gothic", 25, QFont::Normal);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
@@ -61,11 +65,12 @@ QImage paintAgainButton()
     return image;
 }
 
-QImage paintGoButton()
+QImage paintGoButton(int scale)
 {
     constexpr int size = 30;
-    QImage image = opaqueCanvas(size, size, 0xff666666);
+    QImage image = opaqueCanvas(size, size, 0xff666666, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginCrisp(painter);
     const struct {
         int inset;

@@ -4,20 +4,22 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 #include <cmath>
 #include <iterator>
 #include <numbers>
 
-QImage opaqueCanvas(int width, int height, QRgb fill)
+QImage opaqueCanvas(int width, int height, QRgb fill, int scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
-QImage clearCanvas(int width, int height)
+QImage clearCanvas(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
@@ -65,9 +67,75 @@ QColor withAlpha(QColor colour, double factor)
     return colour;
 }
 
-void dot(QPainter &painter, int x, int y, const QColor &colour)
+// How bright a small star is at a distance from its middle, in picture
+// pixels: the larger of a round part and four arms one pixel wide, each a
+// row of knots joined by straight lines. At whole-pixel distances the knots
+// give the star's look at scale 1; finer pixels sample between them, so the
+// star keeps its size and shape and only gets sharper.
+struct Knot {
+    double distance;
+    double weight;
+};
+
+struct StarShape {
+    std::vector<Knot> round;
+    std::vector<Knot> arms;
+};
+
+const StarShape &shapeOf(double size)
 {
-    painter.fillRect(QRect(x, y, 1, 1), colour);
+    static const std::vector<Knot> point{{0, 1}, {0.5, 1}, {0.6, 0}};
+    static const StarShape dot{point, {}};
+    static const StarShape cross{point, {{0, 1}, {0.5, 1}, {1, 0.45}, {1.5, 0}}};
+    static const StarShape square{{{0, 1}, {0.5, 1}, {std::sqrt(2.0), 0.14}, {1.8, 0}},
+                                  {{0, 1}, {0.5, 1}, {1, 0.7}, {1.5, 0}}};
+    static const StarShape sparkle{
+        {{0, 1}, {0.5, 1}, {std::sqrt(2.0), 0.5}, {std::sqrt(5.0), 0.1}, {std::sqrt(8.0), 0}},
+        {{0, 1}, {0.5, 1}, {1, 0.85}, {2, 0.35}, {2.5, 0}},
+    };
+    return size < 1.5 ? dot : size < 2.5 ? cross : size < 3.5 ? square : sparkle;
+}
+
+double weightAt(const std::vector<Knot> &knots, double distance)
+{
+    for (std::size_t i = 1; i < knots.size(); ++i) {
+        const Knot &near = knots[i - 1];
+        const Knot &far = knots[i];
+        if (distance < far.distance) {
+            return near.weight + (far.weight - near.weight) * (distance - near.distance) / (far.distance - near.distance);
+        }
+    }
+    return 0;
+}
+
+double weightAt(const StarShape &shape, double dx, double dy)
+{
+    const double across = std::min(std::abs(dx), std::abs(dy));
+    const double along = std::max(std::abs(dx), std::abs(dy));
+    const double arm = across < 0.5 ? weightAt(shape.arms, along) : 0;
+    return std::max(weightAt(shape.round, std::sqrt(dx * dx + dy * dy)), arm);
+}
+
+// A small star drawn straight onto the image's pixels, so that it stays a
+// sharp point at every scale.
+void drawSmallStar(QPainter &painter, QPoint pixel, const StarShape &shape, const QColor &tint)
+{
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = toDevice.m11();
+    const QPointF centre = toDevice.map(QPointF(pixel) + QPointF(0.5, 0.5));
+    const double extent = std::max(shape.round.back().distance, shape.arms.empty() ? 0 : shape.arms.back().distance);
+    const int reach = static_cast<int>(std::ceil(extent * scale));
+    const int left = static_cast<int>(std::floor(centre.x())) - reach;
+    const int top = static_cast<int>(std::floor(centre.y())) - reach;
+    painter.resetTransform();
+    for (int y = top; y <= top + 2 * reach; ++y) {
+        for (int x = left; x <= left + 2 * reach; ++x) {
+            const double weight = weightAt(shape, (x + 0.5 - centre.x()) / scale, (y + 0.5 - centre.y()) / scale);
+            if (weight > 0) {
+                painter.fillRect(QRect(x, y, 1, 1), weight == 1 ? tint : withAlpha(tint, weight));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -78,41 +146,8 @@ void drawStar(QPainter &painter, const Star &star)
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int x = static_cast<int>(std::floor(star.at.x()));
     const int y = static_cast<int>(std::floor(star.at.y()));
-    if (star.size < 1.5) {
-        dot(painter, x, y, star.tint);
-    } else if (star.size < 2.5) {
-        dot(painter, x, y, star.tint);
-        const QColor arm = withAlpha(star.tint, 0.45);
-        dot(painter, x - 1, y, arm);
-        dot(painter, x + 1, y, arm);
-        dot(painter, x, y - 1, arm);
-        dot(painter, x, y + 1, arm);
-    } else if (star.size < 3.5) {
-        const QColor arm = withAlpha(star.tint, 0.7);
-        const QColor corner = withAlpha(star.tint, 0.14);
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                dot(painter, x + dx, y + dy,
-                    dx == 0 && dy == 0 ? star.tint : (dx == 0 || dy == 0 ? arm : corner));
-            }
-        }
-    } else if (star.size < 4.5) {
-        // A round sparkle five pixels across.
-        static constexpr double weights[5][5] = {
-            {0.0, 0.1, 0.35, 0.1, 0.0},
-            {0.1, 0.5, 0.85, 0.5, 0.1},
-            {0.35, 0.85, 1.0, 0.85, 0.35},
-            {0.1, 0.5, 0.85, 0.5, 0.1},
-            {0.0, 0.1, 0.35, 0.1, 0.0},
-        };
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const double weight = weights[dy + 2][dx + 2];
-                if (weight > 0) {
-                    dot(painter, x + dx, y + dy, withAlpha(star.tint, weight));
-                }
-            }
-        }
+    if (star.size < 4.5) {
+        drawSmallStar(painter, {x, y}, shapeOf(star.size), star.tint);
     } else {
         painter.setRenderHint(QPainter::Antialiasing, true);
         const QPointF centre(x + 0.5, y + 0.5);

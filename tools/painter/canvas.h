@@ -26,11 +26,15 @@ constexpr QRgb cyan = 0xff00ffff;
 constexpr QRgb white = 0xffffffff;
 } // namespace colour
 
-// An opaque canvas filled with one colour.
-QImage opaqueCanvas(int width, int height, QRgb fill);
+// Pictures are drawn in picture pixels; at a scale of 2 each picture pixel
+// is 2 x 2 pixels of the image, for screens with twice the pixel density.
+// A painter over such a canvas starts with painter.scale(scale, scale).
+
+// An opaque canvas of width x height picture pixels filled with one colour.
+QImage opaqueCanvas(int width, int height, QRgb fill, int scale = 1);
 
 // A canvas that starts fully transparent.
-QImage clearCanvas(int width, int height);
+QImage clearCanvas(int width, int height, int scale = 1);
 
 // A pseudo-random source whose numbers depend only on its seed: the engine is
 // std::mt19937 and the mapping to ranges is our own, so every standard library
@@ -56,9 +60,12 @@ QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight = QFont:
 void beginSmooth(QPainter &painter);
 void beginCrisp(QPainter &painter);
 
+// A star sits on the picture pixel under its place. Up to size 4 it is a
+// sharp point a few pixels across, drawn straight onto the image's pixels at
+// any scale; larger ones are soft discs.
 struct Star {
     QPointF at;
-    double size = 1;  // up to 4 a shape of whole pixels; larger ones are soft discs
+    double size = 1;
     QColor tint;      // its alpha gives the brightness
 };
 

@@ -1,32 +1,77 @@
 #include "pictures.h"
 
-std::vector<Picture> paintAll()
+#include <functional>
+
+namespace {
+
+struct WindowPicture {
+    QString name;
+    std::function<QImage(int scale)> paint;
+};
+
+std::vector<WindowPicture> windowPictures()
 {
-    std::vector<Picture> pictures{
-        {"back.png", paintSky()},
-        {"scope.png", paintScopePanel()},
-        {"hbar.png", paintHorizontalBand()},
-        {"vbar.png", paintVerticalBand()},
-        {"compass_up.png", paintCompass(Heading::Up)},
-        {"compass_upright.png", paintCompass(Heading::UpRight)},
-        {"compass_right.png", paintCompass(Heading::Right)},
-        {"compass_downright.png", paintCompass(Heading::DownRight)},
-        {"compass_down.png", paintCompass(Heading::Down)},
-        {"compass_downleft.png", paintCompass(Heading::DownLeft)},
-        {"compass_left.png", paintCompass(Heading::Left)},
-        {"compass_upleft.png", paintCompass(Heading::UpLeft)},
-        {"compass_good.png", paintCompassGood()},
-        {"doneone.png", paintWinBanner()},
-        {"comet.png", paintComet()},
-        {"title.png", paintTitle()},
-        {"again.png", paintAgainButton()},
-        {"gogo.png", paintGoButton()},
-        {"icon16.png", paintIcon(16)},
-        {"icon32.png", paintIcon(32)},
-        {"icon32_mono.png", paintMonoIcon()},
+    std::vector<WindowPicture> pictures{
+        {"back", paintSky},
+        {"scope", paintScopePanel},
+        {"hbar", paintHorizontalBand},
+        {"vbar", paintVerticalBand},
+        {"compass_good", paintCompassGood},
+        {"doneone", paintWinBanner},
+        {"comet", paintComet},
+        {"title", paintTitle},
+        {"again", paintAgainButton},
+        {"gogo", paintGoButton},
     };
+    const std::pair<const char *, Heading> headings[] = {
+        {"up", Heading::Up},
+        {"upright", Heading::UpRight},
+        {"right", Heading::Right},
+        {"downright", Heading::DownRight},
+        {"down", Heading::Down},
+        {"downleft", Heading::DownLeft},
+        {"left", Heading::Left},
+        {"upleft", Heading::UpLeft},
+    };
+    for (const auto &[name, heading] : headings) {
+        pictures.push_back({QString("compass_") + name, [heading](int scale) { return paintCompass(heading, scale); }});
+    }
     for (int index = 0; index < viewCount; ++index) {
-        pictures.push_back({QString("view%1.png").arg(index, 2, 10, QChar('0')), paintView(index)});
+        pictures.push_back({QString("view%1").arg(index, 2, 10, QChar('0')),
+                            [index](int scale) { return paintView(index, scale); }});
     }
     return pictures;
+}
+
+} // namespace
+
+// Each window picture at scale 1 and, as "<name>@2x.png", at scale 2; the
+// program icon in the classic colours, and in full colour at the desktop's
+// icon sizes in the folder hicolor.
+std::vector<Picture> paintAll()
+{
+    std::vector<Picture> pictures;
+    for (const WindowPicture &picture : windowPictures()) {
+        pictures.push_back({picture.name + ".png", picture.paint(1)});
+        pictures.push_back({picture.name + "@2x.png", picture.paint(2)});
+    }
+    pictures.push_back({"icon16.png", paintIcon(16)});
+    pictures.push_back({"icon32.png", paintIcon(32)});
+    pictures.push_back({"icon32_mono.png", paintMonoIcon()});
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        pictures.push_back({QString("hicolor/icon-%1.png").arg(size), paintFullColourIcon(size)});
+    }
+    return pictures;
+}
+
+std::vector<IconFile> allIconFiles()
+{
+    std::vector<QImage> fullColour;
+    for (const int size : icnsSizes) {
+        fullColour.push_back(paintFullColourIcon(size));
+    }
+    return {
+        {"vantorix.ico", icoFile({paintMonoIcon(), paintIcon(32), paintIcon(16)})},
+        {"vantorix.icns", icnsFile(fullColour)},
+    };
 }

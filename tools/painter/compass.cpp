@@ -13,10 +13,11 @@ constexpr QPointF centre(30, 30);
 constexpr double ringOuter = 25;
 constexpr double ringWidth = 3;
 
-QImage paintDial()
+QImage paintDial(int scale)
 {
-    QImage image = framedCanvas(dialFrame);
+    QImage image = framedCanvas(dialFrame, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginSmooth(painter);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, ringWidth));
@@ -52,10 +53,11 @@ double degreesFor(Heading heading)
 
 } // namespace
 
-QImage paintCompass(Heading heading)
+QImage paintCompass(Heading heading, int scale)
 {
-    QImage image = paintDial();
+    QImage image = paintDial(scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginSmooth(painter);
     painter.translate(centre);
     painter.rotate(degreesFor(heading));
@@ -66,10 +68,11 @@ QImage paintCompass(Heading heading)
     return image;
 }
 
-QImage paintCompassGood()
+QImage paintCompassGood(int scale)
 {
-    QImage image = paintDial();
+    QImage image = paintDial(scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginSmooth(painter);
     const QPolygonF tick{{16, 30}, {25, 40}, {44, 17}};
     painter.setBrush(Qt::NoBrush);

@@ -2,14 +2,16 @@
 #include "pictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <array>
 #include <string>
 
-QImage framedCanvas(const FrameStyle &style)
+QImage framedCanvas(const FrameStyle &style, int scale)
 {
-    QImage image = opaqueCanvas(viewSize, viewSize, colour::black);
+    QImage image = opaqueCanvas(viewSize, viewSize, colour::black, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginCrisp(painter);
     painter.fillRect(frameEdge, QColor::fromRgb(style.edge));
     painter.fillRect(frameField, QColor::fromRgb(style.field));
@@ -54,36 +56,65 @@ int glyphWidth(const Glyph &glyph)
     return static_cast<int>(std::char_traits<char>::length(glyph.rows[0]));
 }
 
-// Writes the word in the pixel capitals, centred on the row y, one blank
-// column between letters.
-void writeBusyWord(QPainter &painter, const char *word, int centreY, QColor ink)
+// The box the word takes in the pixel capitals, centred on the row y, one
+// blank column between letters.
+QRect busyWordBox(const char *word, int centreY)
 {
     int width = -1;
     for (const char *c = word; *c; ++c) {
         width += glyphWidth(glyphFor(*c)) + 1;
     }
-    int x = (viewSize - width) / 2;
-    const int top = centreY - 3;
+    return {(viewSize - width) / 2, centreY - 3, width, 6};
+}
+
+void writeInPixelCapitals(QPainter &painter, const char *word, QPoint at, QColor ink)
+{
     for (const char *c = word; *c; ++c) {
         const Glyph &glyph = glyphFor(*c);
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; glyph.rows[row][column]; ++column) {
                 if (glyph.rows[row][column] == '#') {
-                    painter.fillRect(QRect(x + column, top + row, 1, 1), ink);
+                    painter.fillRect(QRect(at.x() + column, at.y() + row, 1, 1), ink);
                 }
             }
         }
-        x += glyphWidth(glyph) + 1;
+        at.rx() += glyphWidth(glyph) + 1;
     }
+}
+
+// On finer pixels the word is set in a bold sans serif, fitted to the box
+// the pixel capitals take.
+void writeInType(QPainter &painter, const char *word, QRect box, QColor ink)
+{
+    QPainterPath letters;
+    letters.addText(0, 0, fontOf("DejaVu Sans", 24, QFont::Bold), word);
+    const QRectF bounds = letters.boundingRect();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / bounds.width(), box.height() / bounds.height());
+    painter.translate(-bounds.topLeft());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPath(letters);
+    painter.restore();
 }
 
 } // namespace
 
-QImage paintScopePanel()
+QImage paintScopePanel(int scale)
 {
-    QImage image = framedCanvas(panelFrame);
+    QImage image = framedCanvas(panelFrame, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginCrisp(painter);
-    writeBusyWord(painter, "SEEKING. .", viewSize / 2, QColor(0x33, 0x33, 0x33));
+    const char *word = "SEEKING. .";
+    const QRect box = busyWordBox(word, viewSize / 2);
+    const QColor ink(0x33, 0x33, 0x33);
+    if (scale == 1) {
+        writeInPixelCapitals(painter, word, box.topLeft(), ink);
+    } else {
+        writeInType(painter, word, box, ink);
+    }
     return image;
 }

@@ -5,6 +5,8 @@
 #include "pictures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -25,10 +27,22 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vantorix-painter: cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
+    const auto pathFor = [&](const QString &fileName) {
+        const QString path = folder.filePath(fileName);
+        QDir().mkpath(QFileInfo(path).path());
+        return path;
+    };
     for (const Picture &picture : paintAll()) {
-        const QString path = folder.filePath(picture.fileName);
+        const QString path = pathFor(picture.fileName);
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    for (const IconFile &icon : allIconFiles()) {
+        QFile file(pathFor(icon.fileName));
+        if (!file.open(QIODevice::WriteOnly) || file.write(icon.contents) != icon.contents.size()) {
+            std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
     }

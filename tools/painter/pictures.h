@@ -1,6 +1,9 @@
-// Every picture of the game window, one function each.
+// Every picture of the game window, one function each. Window pictures are
+// drawn at a scale: 1 for ordinary screens, 2 for screens with twice the
+// pixel density (the same picture, each picture pixel 2 x 2 image pixels).
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -9,29 +12,46 @@
 inline constexpr int viewCount = 20;
 inline constexpr int viewSize = 60;
 
-QImage paintSky();
-QImage paintScopePanel();
-QImage paintView(int index);
-QImage paintHorizontalBand();
-QImage paintVerticalBand();
+QImage paintSky(int scale);
+QImage paintScopePanel(int scale);
+QImage paintView(int index, int scale);
+QImage paintHorizontalBand(int scale);
+QImage paintVerticalBand(int scale);
 
 enum class Heading { Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft };
-QImage paintCompass(Heading heading);
-QImage paintCompassGood();
+QImage paintCompass(Heading heading, int scale);
+QImage paintCompassGood(int scale);
 
-QImage paintWinBanner();
-QImage paintTitle();
-QImage paintAgainButton();
-QImage paintGoButton();
-QImage paintComet();
+QImage paintWinBanner(int scale);
+QImage paintTitle(int scale);
+QImage paintAgainButton(int scale);
+QImage paintGoButton(int scale);
+QImage paintComet(int scale);
 
+// The program icon: in the sixteen classic colours at 16 or 32 pixels, in
+// two colours at 32, and in full colour with a clear surround at any size.
 QImage paintIcon(int size);
 QImage paintMonoIcon();
+QImage paintFullColourIcon(int size);
+
+// Icon files holding several images: a Windows .ico of indexed images and a
+// macOS .icns of full-colour ones (icnsSizes, smallest first).
+QByteArray icoFile(const std::vector<QImage> &images);
+inline constexpr int icnsSizes[] = {16, 32, 64, 128, 256, 512};
+QByteArray icnsFile(const std::vector<QImage> &images);
 
 struct Picture {
-    QString fileName;
+    QString fileName; // may lie in a subfolder
     QImage image;
+};
+
+struct IconFile {
+    QString fileName;
+    QByteArray contents;
 };
 
 // All pictures with the names of their files.
 std::vector<Picture> paintAll();
+
+// The icon files, made from the icon pictures.
+std::vector<IconFile> allIconFiles();

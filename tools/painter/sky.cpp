@@ -27,10 +27,11 @@ double skyStarSize(Dice &dice)
 
 } // namespace
 
-QImage paintSky()
+QImage paintSky(int scale)
 {
-    QImage image = opaqueCanvas(skySize, skySize, colour::grey);
+    QImage image = opaqueCanvas(skySize, skySize, colour::grey, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginCrisp(painter);
     const QRect field(skyBorder, skyBorder, skySize - 2 * skyBorder, skySize - 2 * skyBorder);
     painter.fillRect(field, QColor::fromRgb(colour::navy));

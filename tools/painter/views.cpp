@@ -47,10 +47,11 @@ void paintScene(QPainter &painter, int index)
 
 } // namespace
 
-QImage paintView(int index)
+QImage paintView(int index, int scale)
 {
-    QImage image = framedCanvas(viewFrame);
+    QImage image = framedCanvas(viewFrame, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     beginSmooth(painter);
     painter.translate(frameField.topLeft());
     const bool reachesEdge = index == 9 || index == 18;
