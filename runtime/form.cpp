@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -96,18 +97,12 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
     paint(window, 0, description.backColour);
     window.setFont(fontFor(description.font));
 
-    // Each picture with, when the folder has it, its sharper version at
-    // twice the resolution: "back.png" and "back@2x.png".
     const QString pictures = textOf(description.pictureFolder);
     const auto pictureOf = [&](std::string_view name) {
         const QString file = pictures + textOf(name);
-        QPixmap picture(file);
-        if (picture.isNull())
+        if (!QFile::exists(file))
             throw std::logic_error("missing picture " + std::string(name));
-        const qsizetype dot = file.lastIndexOf(u'.');
-        QPixmap sharp(dot < 0 ? file + "@2x" : file.left(dot) + "@2x" + file.mid(dot));
-        sharp.setDevicePixelRatio(2);
-        return Picture(std::move(picture), std::move(sharp));
+        return Picture(file);
     };
 
     std::vector<std::pair<int, QWidget*>> focusOrder;

@@ -7,15 +7,31 @@
 
 namespace vx {
 
-Picture::Picture(QPixmap normal, QPixmap sharp)
-    : normal_(std::move(normal))
-    , sharp_(std::move(sharp))
+Picture::Picture(QString file)
+    : file_(std::move(file))
 {
+}
+
+const QPixmap& Picture::normal() const
+{
+    if (!normal_)
+        normal_.emplace(file_);
+    return *normal_;
+}
+
+const QPixmap& Picture::sharp() const
+{
+    if (!sharp_) {
+        const qsizetype dot = file_.lastIndexOf(u'.');
+        sharp_.emplace(dot < 0 ? file_ + "@2x" : file_.left(dot) + "@2x" + file_.mid(dot));
+        sharp_->setDevicePixelRatio(2);
+    }
+    return *sharp_;
 }
 
 const QPixmap& Picture::forRatio(qreal devicePixelRatio) const
 {
-    return devicePixelRatio > 1 && !sharp_.isNull() ? sharp_ : normal_;
+    return devicePixelRatio > 1 && !sharp().isNull() ? sharp() : normal();
 }
 
 PictureWidget::PictureWidget(Picture picture, QWidget* parent)

@@ -7,22 +7,29 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 namespace vx {
 
 // A picture, and where there is one the same picture drawn at twice the
 // resolution (device pixel ratio 2) for screens of high pixel density.
+// Each is read from its file only when first asked for: a control hidden
+// until late in a game costs nothing at start-up, and an ordinary screen
+// never holds the sharp ones in memory.
 class Picture {
 public:
-    Picture(QPixmap normal, QPixmap sharp);
-    const QPixmap& normal() const { return normal_; }
-    const QPixmap& sharp() const { return sharp_; }
+    // From a file, e.g. "back.png"; the sharp one is "back@2x.png" beside it.
+    explicit Picture(QString file);
+    const QPixmap& normal() const;
+    const QPixmap& sharp() const;
     // The sharp one on a screen with more than one device pixel to the
     // pixel, when there is one; else the normal one.
     const QPixmap& forRatio(qreal devicePixelRatio) const;
 
 private:
-    QPixmap normal_;
-    QPixmap sharp_;
+    QString file_;
+    mutable std::optional<QPixmap> normal_;
+    mutable std::optional<QPixmap> sharp_;
 };
 
 // Draws its picture at natural size in its top-left corner; transparent
