@@ -6,6 +6,9 @@
 #
 #   play_game_in_xvfb.sh <vantorix> <pictures folder>
 #
+# With VANTORIX_SHOTS set to a folder, it keeps screenshots there of the first
+# travel under way, its arrival, and the find with the comets in flight.
+#
 # Pictures are compared pixel for pixel with the files the program was built
 # from, so the program must have been built from the same pictures.
 set -euo pipefail
@@ -109,6 +112,11 @@ read_compass() {
     fail "the compass shows no known face (screen kept in ${TMPDIR:-/tmp}/vantorix-compass-unread.png)"
 }
 
+keep_shot() { # name: the screen as it is now, when screenshots are kept
+    [ -n "${VANTORIX_SHOTS:-}" ] || return 0
+    take_shot && cp "$shot" "$VANTORIX_SHOTS/$1.png"
+}
+
 area_now() { # area out
     take_shot && crop "$shot" "$1" "$2"
 }
@@ -194,12 +202,14 @@ play_one_game() { # game number
         type_number "${xx_at[@]}" "$x"
         type_number "${yy_at[@]}" "$y"
         click_at "${gogo_at[@]}"
+        [ "$game$guess" = 11 ] && { sleep 0.2; keep_shot travel; }
 
         # The counter changes as the click is taken; then the scope travels
         # ten ticks of 50 ms.
         wait_for_area not "$counter_area" "$work/counter_before.png" "game $game: guess $guess ($x, $y) was not counted"
         sleep 0.8
         face=$(read_compass)
+        [ "$game$guess" = 11 ] && keep_shot arrival
 
         echo "game $game: guess $guess at ($x, $y): compass $face"
         narrow column "$(column_sign "$face")" "$x"
@@ -213,6 +223,7 @@ play_one_game() { # game number
         same_picture "$work/area.png" "$work/again.png" && fail "game $game: Again shows before the find"
     done
 
+    [ "$game" = 1 ] && keep_shot find
     # The find: the banner (comets may fly across it) and the new-game button.
     wait_for_area "$banner_area" "$work/doneone.png" "game $game: no banner after the find at ($x, $y)"
     wait_for_area "$again_area" "$work/again.png" "game $game: no Again button after the find at ($x, $y)"
