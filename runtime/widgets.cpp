@@ -1,7 +1,6 @@
 #include "widgets.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <utility>
 
