@@ -56,6 +56,15 @@ QAccessibleInterface* accessiblePicture(const QString&, QObject* object)
     return nullptr;
 }
 
+void makePicturesAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessiblePicture);
+        return true;
+    }();
+    (void)installed;
+}
+
 Qt::CursorShape cursorOf(MousePointer pointer)
 {
     switch (pointer) {
@@ -193,8 +202,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         parts_->widgets[keyOf(d.name, d.index)] = widget;
     }
 
-    static const bool picturesAccessible = (QAccessible::installFactory(accessiblePicture), true);
-    (void)picturesAccessible;
+    makePicturesAccessible();
     for (const AccessibleText& text : description.accessibleTexts) {
         QWidget& control = widget(text.control, text.index);
         if (!text.name.empty())

@@ -154,6 +154,14 @@ private slots:
         }
     }
 
+    // One comet picture, read once, serves all five comets.
+    void theCometsShareOnePicture()
+    {
+        const qint64 first = static_cast<PictureWidget&>(form->widget("Comet", 0)).picture().cacheKey();
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(static_cast<PictureWidget&>(form->widget("Comet", i)).picture().cacheKey(), first);
+    }
+
     void labelsShowTheirWholeCaption()
     {
         for (const auto& d : window.controls) {
