@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "vantorix.h"
 
 // The compass: nine faces of which one shows where the galaxy lies, seen from

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # After the .deb is installed: the menu entry, the icons and the metadata are
 # where desktops look for them, and the game starts from its menu entry.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshot of the window that the README and the AppStream
 # metadata show: the program on a private X server, just after it starts.
 #   packaging/screenshot.sh build/app/vantorix docs/screenshot.png

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time, resident memory and idle CPU of the game, side by side with a
 # minimal Qt Widgets window of the same size, measured in one run on a private
 # X server, in alternating runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program whose only procedure raises an overflow error, for checking how a
 // run-time error ends a program. It closes the error box itself, after
 // printing what the box says.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The picture tests: sizes, frames, bands, transparency and scenes of the
 # committed window pictures, and that the painter draws exactly those files.
 # Included from tests/CMakeLists.txt; needs the target vantorix-painter.

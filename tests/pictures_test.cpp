@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window pictures: sizes, frames, bands, transparency and scenes of the
 // committed files at both resolutions, the program icon files, and that the
 // painter draws exactly those files.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays two whole games against the real program on a private X server, as a
 # player would: types a column and a row, presses Go, reads the galaxy compass
 # off the screen and halves both ranges until the compass shows the find. Then

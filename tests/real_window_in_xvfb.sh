@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a private X server and checks its window: its
 # caption and its 689 x 585 client area.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantorix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the tests that drive the real program on a private X server.
 # After start_xvfb and start_program: $DISPLAY, $window (the game's window id), $app (its pid).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one tick of each timer costs with the window shown: the event
 // procedure plus the repaint it causes. Each tick is followed by a pass of the
 // event loop, which is where Qt paints the regions the tick made dirty.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole guess over any two texts: the texts go into the boxes, Go is
 // pressed and the scope travels its ten ticks. Whatever the texts, no
 // run-time error ends the game, the guess is counted, forced into the grid

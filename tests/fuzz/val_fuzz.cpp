@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Val over any text: the input's bytes read as UTF-8 and, pairwise, as UTF-16.
 // Val either returns the number the text begins with - never NaN nor an
 // infinity - or raises the overflow error for a number beyond a double; it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crosshair bands that follow the scope: two black lines with nothing
 // between them.
 #include "canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two banners on dark grey: the win banner and the title.
 #include "canvas.h"
 #include "pictures.h"

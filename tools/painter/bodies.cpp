@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Views with round bodies: the sun (2), the ringed planet (4), the star with
 // its edge-on disc and orbit (8) and the two red discs (10).
 #include "canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces of the two picture buttons: play again and go.
 #include "canvas.h"
 #include "pictures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared drawing helpers for the picture painter: colours, blank canvases,
 // a seeded dice, fonts by family and the little stars that most scenes use.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The comet of the win shower: a four-pointed sparkle on nothing.
 #include "canvas.h"
 #include "pictures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The galaxy compass: one dial, with a needle for each of the eight headings
 // or a check mark when the galaxy is found.
 #include "frame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The square frame shared by the scope panel, the twenty sky views and the
 // compass dial: a 5-pixel black border, a 1-pixel edge line and a 48 x 48 field.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // View 0: the spiral galaxy the player is looking for.
 #include "canvas.h"
 #include "scatter.h"

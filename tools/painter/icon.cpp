@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon: a white window with a cyan title bar, seen in
 // perspective, with a black outline and a grey shadow.
 #include "canvas.h"

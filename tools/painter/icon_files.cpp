@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon files: a Windows .ico of indexed images with a bitmap each, and a
 // macOS .icns of PNG images. Both formats are a short directory followed by
 // the images; .ico numbers are little-endian, .icns numbers big-endian.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vantorix-painter: draws every picture of the game window into a folder.
 //
 //     vantorix-painter <output folder>

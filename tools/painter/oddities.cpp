@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Views with odd things in them: the meteors (3), the brown patches (5), the
 // yellow teardrop (7) and the grey-violet sphere with its dish (9).
 #include "canvas.h"

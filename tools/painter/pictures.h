@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture of the game window, one function each. Window pictures are
 // drawn at a scale: 1 for ordinary screens, 2 for screens with twice the
 // pixel density (the same picture, each picture pixel 2 x 2 image pixels).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Star scatters: where the stars of a field go and how big and bright they are.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenes of the sky views. Each draws in field coordinates: (0, 0) is the
 // top-left pixel of the 48 x 48 navy field, and the painter clips to the field.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sky field the scope searches: navy stars in a grey border.
 #include "canvas.h"
 #include "pictures.h"

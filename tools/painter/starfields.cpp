@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Views that hold only stars: 6 and 11 to 19.
 #include "canvas.h"
 #include "scatter.h"
