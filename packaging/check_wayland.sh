@@ -83,9 +83,9 @@ convert "$work/wayland-output.png" -crop "${fw}x${fh}+$((fx - 1))+$((fy - 1))" +
 
 # Where the X11 client area fits best inside the Wayland frame, and how many
 # pixels differ there.
-match=$(compare -metric AE -subimage-search "$work/wayland-frame.png" "$work/x11.png" null: 2>&1 || true)
+match=$(compare -metric AE -dissimilarity-threshold 1e9 -subimage-search "$work/wayland-frame.png" "$work/x11.png" null: 2>&1 || true)
 differing=${match%% @*}
-[[ "$differing" =~ ^[0-9]+$ ]] || fail "the $size X11 client area does not fit in the ${fw}x${fh} Wayland window: $match"
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the $size X11 client area was not found in the ${fw}x${fh} Wayland window: $match"
 if [ "$differing" -gt "$caret_pixels" ]; then
     keep=$(mktemp -d)
     cp "$work"/*.png "$keep"/
