@@ -18,6 +18,7 @@
 
 int main(int argc, char* argv[])
 {
+    // Opening the display is all the application object can fail at.
     std::optional<vx::NoDisplayExit> noDisplay(std::in_place);
     QApplication app(argc, argv);
     noDisplay.reset();

@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace vx {
 
@@ -24,10 +25,9 @@ public:
     NoDisplayExit(const NoDisplayExit&) = delete;
     NoDisplayExit& operator=(const NoDisplayExit&) = delete;
 
+private:
     // The line printed when no display could be opened.
     static QString explanation();
-
-private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
     struct Held {
