@@ -3,6 +3,7 @@
 
 #include "form.h"
 
+#include "character_limit.h"
 #include "dispatcher.h"
 #include "fonts.h"
 #include "widgets.h"
@@ -148,7 +149,8 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(&window);
             edit->setFrame(false);
-            edit->setMaxLength(d.maxLength > 0 ? d.maxLength : 32767);
+            if (d.maxLength > 0)
+                edit->setValidator(new CharacterLimit(d.maxLength, edit));
             edit->setTextMargins(0, 0, 0, 0);
             edit->setText(textOf(d.text));
             widget = edit;
