@@ -134,7 +134,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
             break;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(&window);
+            auto* label = new RaisedLabel(&window);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
@@ -191,6 +191,8 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox || d.kind == ControlKind::CommandButton) {
             if (!d.font.face.empty())
                 widget->setFont(fontFor(d.font));
+            if (auto* label = dynamic_cast<RaisedLabel*>(widget))
+                label->setRaise(raiseOf(label->font()));
             paint(*widget, d.foreColour, d.backColour);
         }
         widget->setObjectName(textOf(d.name));
