@@ -6,6 +6,7 @@
 #include "form.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "vantorix_announcements.h"
 #include "vantorix.h"
 #include "vantorix_window.h"
 
@@ -30,6 +31,9 @@ int main(int argc, char* argv[])
     vx::ClockRandom random;
     vx::ModalMessageBox messages(dispatcher, QApplication::applicationName());
     vx::VantorixGame game(form, random, messages);
+    form.announceWhenShown([&form](std::string_view control, int index) {
+        return vx::vantorixAnnouncement(form, control, index);
+    });
 
     form.load([&game] { game.Form_Load(); });
     if (dispatcher.ended())
