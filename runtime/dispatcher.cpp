@@ -22,8 +22,13 @@ void Dispatcher::run(const std::function<void()>& procedure)
         ended_ = true;
         ModalScope reporting(*this);
         onFatal_(error);
+        return;
     }
+    for (const auto& observer : observers_)
+        observer();
 }
+
+void Dispatcher::afterEach(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
 
 void Dispatcher::tick(const std::function<void()>& procedure)
 {

@@ -6,6 +6,7 @@
 #include "run_time_error.h"
 
 #include <functional>
+#include <vector>
 
 namespace vx {
 
@@ -26,6 +27,10 @@ public:
     // A timer tick; dropped while a modal box is open.
     void tick(const std::function<void()>& procedure);
 
+    // Runs after every procedure that ran to its end, so observers see the
+    // window as the procedure left it rather than each step on the way.
+    void afterEach(std::function<void()> observer);
+
     bool ended() const { return ended_; }
     bool modalOpen() const { return modalDepth_ > 0; }
 
@@ -43,6 +48,7 @@ public:
 
 private:
     FatalHandler onFatal_;
+    std::vector<std::function<void()>> observers_;
     int modalDepth_ = 0;
     bool ended_ = false;
 };

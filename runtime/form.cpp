@@ -4,12 +4,12 @@
 #include "form.h"
 
 #include "character_limit.h"
+#include "accessible_tree.h"
+#include "announcer.h"
 #include "dispatcher.h"
 #include "fonts.h"
 #include "widgets.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
@@ -52,23 +52,6 @@ void paint(QWidget& widget, BgrColour fore, BgrColour back)
     widget.setAutoFillBackground(true);
 }
 
-// Pictures read as graphics, not as empty panes.
-QAccessibleInterface* accessiblePicture(const QString&, QObject* object)
-{
-    if (auto* picture = dynamic_cast<PictureWidget*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
-    return nullptr;
-}
-
-void makePicturesAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessiblePicture);
-        return true;
-    }();
-    (void)installed;
-}
-
 Qt::CursorShape cursorOf(MousePointer pointer)
 {
     switch (pointer) {
@@ -88,6 +71,7 @@ struct Form::Parts {
     std::map<std::string, std::unique_ptr<Control>> controls;
     std::map<std::string, std::unique_ptr<Timer>> timers;
     std::map<std::string, ControlArray<Image>, std::less<>> imageArrays;
+    std::unique_ptr<AccessibleTree> accessible;
 
     template <class T>
     T& find(std::string_view name) const
@@ -101,7 +85,7 @@ struct Form::Parts {
 };
 
 Form::Form(const FormDescription& description, Dispatcher& dispatcher)
-    : parts_(std::make_unique<Parts>(Parts{dispatcher, std::make_unique<QWidget>(), {}, {}, {}, {}}))
+    : parts_(std::make_unique<Parts>(Parts{dispatcher, std::make_unique<QWidget>(), {}, {}, {}, {}, {}}))
 {
     QWidget& window = *parts_->window;
     window.setWindowTitle(textOf(description.caption));
@@ -209,14 +193,9 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         parts_->widgets[keyOf(d.name, d.index)] = widget;
     }
 
-    makePicturesAccessible();
-    for (const AccessibleText& text : description.accessibleTexts) {
-        QWidget& control = widget(text.control, text.index);
-        if (!text.name.empty())
-            control.setAccessibleName(textOf(text.name));
-        if (!text.description.empty())
-            control.setAccessibleDescription(textOf(text.description));
-    }
+    parts_->accessible = std::make_unique<AccessibleTree>(
+        window, description, [this](std::string_view name, int index) -> QWidget& { return widget(name, index); });
+    parts_->dispatcher.afterEach([tree = parts_->accessible.get()] { tree->update(); });
 
     std::stable_sort(focusOrder.begin(), focusOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -266,5 +245,12 @@ void Form::load(const std::function<void()>& Form_Load)
 }
 
 QWidget& Form::window() const { return *parts_->window; }
+
+void Form::announceWhenShown(std::function<QString(std::string_view name, int index)> sentence)
+{
+    parts_->accessible->announceWhenShown(std::move(sentence));
+}
+
+QString Form::lastAnnouncement() const { return parts_->accessible->announcer().lastSaid(); }
 
 } // namespace vx

@@ -6,6 +6,8 @@
 #include "controls.h"
 #include "form_description.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,6 +41,11 @@ public:
     // The load event runs Form_Load; the window is shown afterwards unless
     // the procedure ended the program.
     void load(const std::function<void()>& Form_Load);
+
+    // A sentence for a screen reader to say when a picture comes into view
+    // (the picture's name and index); an empty one says nothing.
+    void announceWhenShown(std::function<QString(std::string_view name, int index)> sentence);
+    QString lastAnnouncement() const;
 
     QWidget& window() const;
     // The widget behind a control (a line or a timer's owner included), for

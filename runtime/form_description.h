@@ -60,6 +60,14 @@ struct AccessibleText {
     std::string_view description{};
 };
 
+// Pictures that take turns in one place, one at a time, and so read as one
+// object: its name is the name of the member that shows.
+struct AccessibleGroup {
+    std::string_view name{};
+    std::string_view description{};
+    std::span<const std::string_view> members{};
+};
+
 struct FormDescription {
     std::string_view name{};
     std::string_view caption{};
@@ -69,6 +77,7 @@ struct FormDescription {
     std::string_view pictureFolder{}; // resource folder of the pictures, e.g. ":/pictures/"
     std::span<const ControlDescription> controls{}; // front to back
     std::span<const AccessibleText> accessibleTexts{};
+    std::span<const AccessibleGroup> accessibleGroups{};
 };
 
 } // namespace vx

@@ -6,11 +6,12 @@
 #include "form_description.h"
 
 #include <array>
+#include <string_view>
 
 namespace vx {
 
-// What a screen reader says of the controls a player reads: the compass where
-// the galaxy lies, each sky view what it shows.
+// What a screen reader says of the controls a player reads: each compass face
+// where the galaxy lies, each sky view what it shows.
 inline constexpr std::array vantorixAccessibleTexts{
     //            control      index  name                description
     AccessibleText{"xx",        noIndex, "Column",          "Column of the guess, 1 to 50"},
@@ -24,15 +25,15 @@ inline constexpr std::array vantorixAccessibleTexts{
     AccessibleText{"VBar",      noIndex, "Crosshair",       {}},
     AccessibleText{"Image1",    noIndex, "Orvel-Dax",       "The observatory's title"},
     AccessibleText{"DONEONE",   noIndex, "Great Job!",      "You Found It!"},
-    AccessibleText{"UP",        noIndex, "Galaxy compass",  "The galaxy lies straight up"},
-    AccessibleText{"UPRIGHT",   noIndex, "Galaxy compass",  "The galaxy lies up and to the right"},
-    AccessibleText{"RIGHT",     noIndex, "Galaxy compass",  "The galaxy lies to the right"},
-    AccessibleText{"DOWNRIGHT", noIndex, "Galaxy compass",  "The galaxy lies down and to the right"},
-    AccessibleText{"DOWN",      noIndex, "Galaxy compass",  "The galaxy lies straight down"},
-    AccessibleText{"DOWNLEFT",  noIndex, "Galaxy compass",  "The galaxy lies down and to the left"},
-    AccessibleText{"LEFTY",     noIndex, "Galaxy compass",  "The galaxy lies to the left"},
-    AccessibleText{"UPLEFT",    noIndex, "Galaxy compass",  "The galaxy lies up and to the left"},
-    AccessibleText{"GOOD",      noIndex, "Galaxy compass",  "Found"},
+    AccessibleText{"UP",        noIndex, "The galaxy lies straight up",           {}},
+    AccessibleText{"UPRIGHT",   noIndex, "The galaxy lies up and to the right",   {}},
+    AccessibleText{"RIGHT",     noIndex, "The galaxy lies to the right",          {}},
+    AccessibleText{"DOWNRIGHT", noIndex, "The galaxy lies down and to the right", {}},
+    AccessibleText{"DOWN",      noIndex, "The galaxy lies straight down",         {}},
+    AccessibleText{"DOWNLEFT",  noIndex, "The galaxy lies down and to the left",  {}},
+    AccessibleText{"LEFTY",     noIndex, "The galaxy lies to the left",           {}},
+    AccessibleText{"UPLEFT",    noIndex, "The galaxy lies up and to the left",    {}},
+    AccessibleText{"GOOD",      noIndex, "Found",                                 {}},
     AccessibleText{"Mag",  0, "Sky view", "The galaxy: a tilted spiral with pink-violet arms. Found!"},
     AccessibleText{"Mag",  1, "Sky view", "Empty sky, not a single star"},
     AccessibleText{"Mag",  2, "Sky view", "A large pale-yellow sun"},
@@ -60,5 +61,13 @@ inline constexpr std::array vantorixAccessibleTexts{
     AccessibleText{"Comet", 4, "Comet", {}},
 };
 
+// The nine compass faces share one square and show one at a time, so they
+// read as one compass, named by the face that shows.
+inline constexpr std::array<std::string_view, 9> vantorixCompassFaces{
+    "UP", "UPLEFT", "UPRIGHT", "LEFTY", "RIGHT", "DOWNLEFT", "DOWNRIGHT", "DOWN", "GOOD"};
+
+inline constexpr std::array vantorixAccessibleGroups{
+    AccessibleGroup{"Compass", "Galaxy compass", vantorixCompassFaces},
+};
 
 } // namespace vx

@@ -159,6 +159,7 @@ constexpr FormDescription window{
     .pictureFolder = ":/pictures/",
     .controls = controls,
     .accessibleTexts = vantorixAccessibleTexts,
+    .accessibleGroups = vantorixAccessibleGroups,
 };
 
 } // namespace
