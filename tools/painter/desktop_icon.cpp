@@ -127,7 +127,7 @@ void sketchStars(Sketch &sketch)
 // blue-white core.
 constexpr double galaxyTilt = -33;      // degrees
 constexpr double galaxyFlattening = 0.45;
-constexpr double galaxyGrowth = 3.4;   // board units per unit of the galaxy view
+constexpr double galaxyGrowth = 3.2;   // board units per unit of the galaxy view
 
 QTransform galaxyToBoard()
 {
