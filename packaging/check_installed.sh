@@ -18,6 +18,7 @@ for size in 16 32 48 64 128 256; do
     icon=/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ -f "$icon" ] || fail "no $size px icon"
 done
+[ -f "/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
 

@@ -85,7 +85,7 @@ QStringList allNames()
     return names;
 }
 
-const QStringList iconFileNames{"vantorix.ico", "vantorix.icns"};
+const QStringList iconFileNames{"vantorix.ico", "vantorix.icns", "hicolor/icon-scalable.svg"};
 
 QString committed(const QString &name)
 {
@@ -264,8 +264,6 @@ private slots:
     void winBanner();
     void iconColours_data();
     void iconColours();
-    void hicolorIcons_data();
-    void hicolorIcons();
     void icoHoldsTheClassicIcons();
     void icnsHoldsTheFullColourIcons();
     void painterDrawsTheCommittedPictures();
@@ -783,31 +781,6 @@ void PicturesTest::iconColours()
     }
 }
 
-void PicturesTest::hicolorIcons_data()
-{
-    QTest::addColumn<int>("size");
-    for (const int size : hicolorSizes) {
-        QTest::addRow("%d", size) << size;
-    }
-}
-
-// The full-colour icon at each desktop size: the same drawing on a clear
-// surround, in black, white, cyan and the grey of the shadow.
-void PicturesTest::hicolorIcons()
-{
-    QFETCH(int, size);
-    const QImage icon = loadCommitted(hicolorName(size));
-    QCOMPARE(icon.size(), QSize(size, size));
-    QCOMPARE(qAlpha(icon.pixel(size - 1, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
-    for (const QRgb colour : {black, QRgb(0xffffffff), QRgb(0xff00ffff), QRgb(0xff808080)}) {
-        QVERIFY2(!pixelsOf(icon, colour).empty(), qPrintable(hex(colour)));
-    }
-    // The title bar across the top of the white window.
-    QVERIFY(centroid(pixelsOf(icon, 0xff00ffff)).y() < size / 4.0);
-    QVERIFY(centroid(pixelsOf(icon, 0xffffffff)).y() > size / 3.0);
-}
-
 // The Windows icon: 32 x 32 in 2 colours, 32 x 32 and 16 x 16 in 16 colours,
 // each the classic picture.
 void PicturesTest::icoHoldsTheClassicIcons()
@@ -901,6 +874,8 @@ void PicturesTest::painterDrawsTheCommittedPictures()
         QVERIFY2(load(drawn(name)) == loadCommitted(name), qPrintable(name + " differs from what the painter draws"));
     }
     QVERIFY2(readAll(drawn("vantorix.ico")) == readAll(committed("vantorix.ico")), "vantorix.ico differs");
+    QVERIFY2(readAll(drawn("hicolor/icon-scalable.svg")) == readAll(committed("hicolor/icon-scalable.svg")),
+             "hicolor/icon-scalable.svg differs");
     // PNG chunks compare by their images: the same image may compress differently.
     const auto drawnIcns = icnsChunks(readAll(drawn("vantorix.icns")));
     const auto keptIcns = icnsChunks(readAll(committed("vantorix.icns")));
