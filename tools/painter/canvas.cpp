@@ -3,7 +3,6 @@
 
 #include "canvas.h"
 
-#include <QFontInfo>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -31,22 +30,6 @@ double Dice::gaussian()
 {
     const double radius = std::sqrt(-2.0 * std::log(1.0 - unit()));
     return radius * std::cos(2.0 * std::numbers::pi * unit());
-}
-
-QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    const QFontInfo found(font);
-    // Where several foundries ship a family, the name carries the foundry: "Family [foundry]".
-    if (found.family() != family && !found.family().startsWith(family + " [")) {
-        qFatal("font family \"%s\" is not installed (got \"%s\")", qPrintable(family),
-               qPrintable(found.family()));
-    }
-    return font;
 }
 
 void beginSmooth(QPainter &painter)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "frame.h"
+#include "fonts.h"
 #include "pictures.h"
 
 #include <QPainter>
@@ -89,8 +90,7 @@ void writeInPixelCapitals(QPainter &painter, const char *word, QPoint at, QColor
 // the pixel capitals take.
 void writeInType(QPainter &painter, const char *word, QRect box, QColor ink)
 {
-    QPainterPath letters;
-    letters.addText(0, 0, fontOf("DejaVu Sans", 24, QFont::Bold), word);
+    const QPainterPath letters = lettering(fontOf("Liberation Sans", 24, QFont::Bold), {0, 0}, word);
     const QRectF bounds = letters.boundingRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -5,6 +5,7 @@
 //
 //     vantorix-painter <output folder>
 
+#include "fonts.h"
 #include "pictures.h"
 
 #include <QDir>
@@ -19,7 +20,9 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    hideSystemFonts();
     QGuiApplication app(argc, argv);
+    loadBundledFonts();
     const QStringList arguments = app.arguments();
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: vantorix-painter <output folder>\n");
