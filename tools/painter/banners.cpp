@@ -3,6 +3,7 @@
 
 // The two banners on dark grey: the win banner and the title.
 #include "canvas.h"
+#include "fonts.h"
 #include "pictures.h"
 
 #include <QPainter>
@@ -10,18 +11,11 @@
 
 namespace {
 
-QPainterPath textPath(const QFont &font, QPointF baseline, const QString &text)
-{
-    QPainterPath path;
-    path.addText(baseline, font, text);
-    return path;
-}
-
 // Draws text so that its right end sits at the given x.
 void drawTextRightAligned(QPainter &painter, const QFont &font, double right, double baseline,
                           const QString &text, QColor colour)
 {
-    const QPainterPath path = textPath(font, {0, baseline}, text);
+    const QPainterPath path = lettering(font, {0, baseline}, text);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPath(path.translated(right - path.boundingRect().right(), 0));
@@ -40,10 +34,10 @@ QImage paintWinBanner(int scale)
     painter.translate(14, 62);
     painter.rotate(-11);
     painter.setBrush(QColor::fromRgb(colour::green));
-    painter.drawPath(textPath(fontOf("Kaushan Script", 36), {0, 0}, "Great Job!"));
+    painter.drawPath(lettering(fontOf("Kaushan Script", 36), {0, 0}, "Great Job!"));
     painter.restore();
 
-    drawTextRightAligned(painter, fontOf("DejaVu Sans", 15, QFont::Bold), 192, 90, "You Found It!",
+    drawTextRightAligned(painter, fontOf("Liberation Sans", 15, QFont::Bold), 192, 90, "You Found It!",
                          QColor::fromRgb(colour::cyan));
     return image;
 }
@@ -55,8 +49,8 @@ QImage paintTitle(int scale)
     painter.scale(scale, scale);
     beginSmooth(painter);
 
-    const QFont block = fontOf("Nimbus Sans Narrow", 66, QFont::Bold);
-    const QPainterPath title = textPath(block, {0, 0}, "Orvel-Dax");
+    const QFont block = fontOf("Roboto Condensed", 66, QFont::Bold);
+    const QPainterPath title = lettering(block, {0, 0}, "Orvel-Dax");
     const QPointF at(150 - title.boundingRect().center().x(), 76);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     const struct {
@@ -73,7 +67,7 @@ QImage paintTitle(int scale)
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    QFont thin = fontOf("DejaVu Sans", 15, QFont::Light);
+    QFont thin = fontOf("Liberation Sans", 15);
     thin.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     drawTextRightAligned(painter, thin, 286, 128, "KTRV 3158-D", QColor::fromRgb(colour::cyan));
     return image;

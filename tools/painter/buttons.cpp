@@ -3,6 +3,7 @@
 
 // The faces of the two picture buttons: play again and go.
 #include "canvas.h"
+#include "fonts.h"
 #include "pictures.h"
 
 #include <QPainter>
@@ -14,8 +15,7 @@ namespace {
 // The text's outline swollen into round, bubbly shapes.
 QPainterPath bubbleText(const QFont &font, const QString &text, QPointF centre)
 {
-    QPainterPath letters;
-    letters.addText(0, 0, font, text);
+    const QPainterPath letters = lettering(font, {0, 0}, text);
     QPainterPathStroker swell;
     swell.setWidth(4.2);
     swell.setJoinStyle(Qt::RoundJoin);
@@ -61,7 +61,7 @@ QImage paintAgainButton(int scale)
 
     painter.scale(scale, scale);
     beginSmooth(painter);
-    QFont font = fontOf("URW Gothic", 25, QFont::Normal);
+    QFont font = fontOf("Comfortaa", 25, QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
     paintBubbles(painter, bubbleText(font, "Play", {85, 18}));
     paintBubbles(painter, bubbleText(font, "Again", {85, 50}));
@@ -93,8 +93,7 @@ QImage paintGoButton(int scale)
     }
 
     beginSmooth(painter);
-    QPainterPath word;
-    word.addText(0, 0, fontOf("DejaVu Sans", 15, QFont::Bold), "Go");
+    QPainterPath word = lettering(fontOf("Liberation Sans", 15, QFont::Bold), {0, 0}, "Go");
     word.translate(QPointF(15, 15) - word.boundingRect().center());
     painter.setBrush(QColor(0x33, 0x33, 0x33, 180));
     painter.drawPath(word.translated(1, 1));
