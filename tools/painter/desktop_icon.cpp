@@ -80,12 +80,12 @@ void sketchTile(Sketch &sketch)
 // A star: a round glow, and for the brighter ones four thin rays.
 void sketchStar(Sketch &sketch, QPointF at, double size, QColor tint)
 {
+    QColor faint = tint;
+    faint.setAlpha(90);
     QColor clear = tint;
     clear.setAlpha(0);
-    sketch.fill(circle(at, 2.2 * size),
-                Fill::radial(at, 2.2 * size, {{0, tint}, {0.3, tint}, {0.45, QColor(tint.red(), tint.green(),
-                                                                                     tint.blue(), 90)},
-                                              {1, clear}}));
+    const double glow = 2.2 * size;
+    sketch.fill(circle(at, glow), Fill::radial(at, glow, {{0, tint}, {0.3, tint}, {0.45, faint}, {1, clear}}));
     if (size >= 2.5) {
         const double reach = 4.2 * size;
         const double waist = 0.22 * size;

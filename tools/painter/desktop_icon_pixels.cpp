@@ -28,19 +28,14 @@ constexpr std::array<Ink, 26> inks{{
     {'A', 0xffececf0}, {'a', 0x8cececf0}, {'B', 0xffc8c8ce}, {'b', 0x8cc8c8ce}, {'C', 0xffa0a0a4},
     {'c', 0x8ca0a0a4}, {'D', 0xff7a7a80}, {'d', 0x8c7a7a80}, {'E', 0xff55555c}, {'e', 0x8c55555c},
     {'1', 0x46000000}, {'2', 0x1e000000}, // the tile's shadow
-    {'N', 0xff000066}, {'M', 0xff10108a}, {'O', 0xff00004a}, {'P', 0xff000034}, // sky: navy, lit, dim, shaded
+    {'N', 0xff000066}, {'O', 0xff00004a}, {'P', 0xff000034}, // sky: navy, dim, shaded
     {'K', 0xff000000}, {'G', 0xff3c3c58}, // the scope's frame and its edge line
     {'h', 0xff2c1c8c}, {'v', 0xff7a38b8}, {'p', 0xffc05ae6}, {'q', 0xfff0b0ff}, {'u', 0xffc8d2ff}, // galaxy
-    {'w', 0xffffffff}, {'t', 0xffb8c4ff}, // white, pale blue
+    {'w', 0xffffffff}, {'t', 0xffb8c4ff}, {'s', 0xff8a90d8}, // stars: white, pale blue, dim
 }};
-
-constexpr QRgb dimStar = 0xff8a90d8;
 
 QRgb inkOf(char key)
 {
-    if (key == 's') {
-        return dimStar;
-    }
     for (const Ink &ink : inks) {
         if (ink.key == key) {
             return ink.colour;

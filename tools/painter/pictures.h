@@ -60,5 +60,6 @@ struct IconFile {
 // All pictures with the names of their files.
 std::vector<Picture> paintAll();
 
-// The icon files, made from the icon pictures.
+// The icon files: the .ico and .icns made from the icon pictures, and the
+// desktop icon as SVG.
 std::vector<IconFile> allIconFiles();
