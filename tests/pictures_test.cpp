@@ -272,6 +272,7 @@ private slots:
     void comparisonToleratesOnlyRounding();
     void painterDrawsTheCommittedPictures_data();
     void painterDrawsTheCommittedPictures();
+    void contactSheetShowsTheCommittedPictures();
     void painterWantsAnOutputFolder();
 };
 
@@ -1132,6 +1133,24 @@ void PicturesTest::painterDrawsTheCommittedPictures()
             QVERIFY2(why.isEmpty(), qPrintable(QString("%1 image %2: %3").arg(name).arg(index).arg(why)));
         }
     }
+}
+
+// The sheet a contributor reviews the art on is drawn from the committed
+// pictures as they are now (the target picture-sheet redraws it).
+void PicturesTest::contactSheetShowsTheCommittedPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sheet = QDir(folder.path()).filePath("sheet.png");
+    QProcess painter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    painter.setProcessEnvironment(environment);
+    painter.start(PAINTER, {"--sheet", PICTURES_DIR, sheet});
+    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY2(painter.exitCode() == 0, painter.readAllStandardError().constData());
+    const QString why = unlikeness(load(sheet), load(CONTACT_SHEET));
+    QVERIFY2(why.isEmpty(), qPrintable("docs/pictures.png is out of date: " + why));
 }
 
 void PicturesTest::painterWantsAnOutputFolder()
