@@ -587,6 +587,14 @@ void PicturesTest::sky()
         }
     }
     QCOMPARE(hex(commonest(sky, scaled(QRect(5, 6, 390, 389), scale))), hex(navy));
+    // Sixteen colours at most, like a picture with a sixteen-entry colour table.
+    QSet<QRgb> colours;
+    for (int y = 0; y < sky.height(); ++y) {
+        for (int x = 0; x < sky.width(); ++x) {
+            colours.insert(sky.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
 
     // About 130 stars, spread evenly: each ninth of the field holds its share.
     std::vector<QPointF> stars = spots(sky, scaled(QRect(5, 6, 390, 389), scale), navy);
