@@ -270,6 +270,7 @@ private slots:
     void comparisonToleratesOnlyRounding();
     void painterDrawsTheCommittedPictures_data();
     void painterDrawsTheCommittedPictures();
+    void contactSheetShowsTheCommittedPictures();
     void painterWantsAnOutputFolder();
 };
 
@@ -584,6 +585,14 @@ void PicturesTest::sky()
         }
     }
     QCOMPARE(hex(commonest(sky, scaled(QRect(5, 6, 390, 389), scale))), hex(navy));
+    // Sixteen colours at most, like a picture with a sixteen-entry colour table.
+    QSet<QRgb> colours;
+    for (int y = 0; y < sky.height(); ++y) {
+        for (int x = 0; x < sky.width(); ++x) {
+            colours.insert(sky.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
 
     // About 130 stars, spread evenly: each ninth of the field holds its share.
     std::vector<QPointF> stars = spots(sky, scaled(QRect(5, 6, 390, 389), scale), navy);
@@ -1109,6 +1118,24 @@ void PicturesTest::painterDrawsTheCommittedPictures()
             QVERIFY2(why.isEmpty(), qPrintable(QString("%1 image %2: %3").arg(name).arg(index).arg(why)));
         }
     }
+}
+
+// The sheet a contributor reviews the art on is drawn from the committed
+// pictures as they are now (the target picture-sheet redraws it).
+void PicturesTest::contactSheetShowsTheCommittedPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sheet = QDir(folder.path()).filePath("sheet.png");
+    QProcess painter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    painter.setProcessEnvironment(environment);
+    painter.start(PAINTER, {"--sheet", PICTURES_DIR, sheet});
+    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY2(painter.exitCode() == 0, painter.readAllStandardError().constData());
+    const QString why = unlikeness(load(sheet), load(CONTACT_SHEET));
+    QVERIFY2(why.isEmpty(), qPrintable("docs/pictures.png is out of date: " + why));
 }
 
 void PicturesTest::painterWantsAnOutputFolder()

@@ -52,23 +52,30 @@ QImage paintTitle(int scale)
     const QFont block = fontOf("Roboto Condensed", 66, QFont::Bold);
     const QPainterPath title = lettering(block, {0, 0}, "Orvel-Dax");
     const QPointF at(150 - title.boundingRect().center().x(), 76);
+    // The red and blue copies add up where they overlap; the green copy
+    // lies on top, so the letters are the game's green with red and blue
+    // fringes standing out to either side.
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    const struct {
-        QPointF offset;
-        QColor colour;
-    } copies[] = {
-        {{-3, -2}, QColor(255, 0, 0)},
-        {{0, 0}, QColor(0, 255, 0)},
-        {{3, 2}, QColor(0, 0, 255)},
-    };
-    for (const auto &copy : copies) {
-        painter.setBrush(copy.colour);
-        painter.drawPath(title.translated(at + copy.offset));
-    }
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawPath(title.translated(at + QPointF(-3, -2)));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawPath(title.translated(at + QPointF(3, 2)));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBrush(QColor::fromRgb(colour::green));
+    painter.drawPath(title.translated(at));
 
-    QFont thin = fontOf("Liberation Sans", 15);
+    // The designation line: thin capitals, each stem thickened a little so
+    // that it covers whole pixels and shows the full cyan, over a faint
+    // cyan glow.
+    QFont thin = fontOf("Liberation Sans", 16);
     thin.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    drawTextRightAligned(painter, thin, 286, 128, "KTRV 3158-D", QColor::fromRgb(colour::cyan));
+    const QPainterPath line = lettering(thin, {0, 0}, "KTRV 3158-D");
+    const QPainterPath placed = line.translated(286 - line.boundingRect().right(), 129);
+    painter.setBrush(QColor(0, 255, 255, 40));
+    painter.setPen(QPen(QColor(0, 255, 255, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(placed);
+    painter.setPen(QPen(QColor::fromRgb(colour::cyan), 0.45));
+    painter.setBrush(QColor::fromRgb(colour::cyan));
+    painter.drawPath(placed);
     return image;
 }
