@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -23,13 +24,15 @@ constexpr QRgb labelColour = 0xffd0d0d8;
 constexpr QRgb checkLight = 0xffc8c8c8;
 constexpr QRgb checkDark = 0xff9c9c9c;
 
-// Pictures drawn by other tools or kept as they are may join the sheet here,
-// by their path inside the pictures folder (the desktop icons, for one).
-const QStringList extraSheetPictures{};
+// The icons close the sheet: the window's own, then the desktop's at every size.
+const QStringList extraSheetPictures{"icon16.png",          "icon32.png",          "icon32_mono.png",
+                                     "hicolor/icon-16.png", "hicolor/icon-32.png", "hicolor/icon-48.png",
+                                     "hicolor/icon-64.png", "hicolor/icon-128.png", "hicolor/icon-256.png"};
 
 struct Tile {
     QString name;
     QImage picture; // already enlarged
+    int width;      // of the picture or of its label, whichever is wider
     QPoint at;      // top-left corner of the picture on the sheet
 };
 
@@ -46,7 +49,7 @@ QSize layOut(std::vector<Tile> &tiles)
     int rowHeight = 0;
     int widest = 0;
     for (Tile &tile : tiles) {
-        const QSize size = tile.picture.size();
+        const QSize size(tile.width, tile.picture.height());
         if (at.x() > gap && at.x() + size.width() + gap > rowWidth) {
             at = {gap, at.y() + rowHeight + labelHeight + gap};
             rowHeight = 0;
@@ -92,20 +95,22 @@ QStringList sheetPictureNames()
 
 QImage paintSheet(const QString &folder)
 {
+    const QFont labelFont = fontOf("Liberation Sans", 20, QFont::Bold);
     std::vector<Tile> tiles;
     for (const QString &name : sheetPictureNames()) {
         const QImage picture(QDir(folder).filePath(name));
         if (picture.isNull()) {
             qFatal("cannot read the picture %s", qPrintable(QDir(folder).filePath(name)));
         }
-        tiles.push_back({name, enlarged(picture.convertToFormat(QImage::Format_ARGB32)), {}});
+        const QImage big = enlarged(picture.convertToFormat(QImage::Format_ARGB32));
+        const int labelWidth = int(std::ceil(lettering(labelFont, {}, name).boundingRect().right()));
+        tiles.push_back({name, big, std::max(big.width(), labelWidth), {}});
     }
     const QSize size = layOut(tiles);
 
     QImage sheet(size, QImage::Format_RGB32);
     sheet.fill(sheetBackground);
     QPainter painter(&sheet);
-    const QFont labelFont = fontOf("Liberation Sans", 20, QFont::Bold);
     for (const Tile &tile : tiles) {
         const QRect area(tile.at, tile.picture.size());
         if (tile.picture.hasAlphaChannel()) {
