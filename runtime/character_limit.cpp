@@ -6,7 +6,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace vx {

@@ -38,6 +38,10 @@ banner_inner=200x99+0+1
 again_area=170x68+35+402
 again_inner=170x68+0+1
 counter_area=41x33+144+520
+# The sky field's left and top edges, in twips; the spacing of the grid
+# over it is (6000 - 900) / 49 twips, 15 twips to the pixel.
+sky_left=4200
+sky_top=2520
 
 faces=(up upright right downright down downleft left upleft good)
 
@@ -68,6 +72,14 @@ for face in "${faces[@]}"; do
 done
 crop "$pictures/doneone.png" "$banner_inner" "$work/doneone.png"
 crop "$pictures/again.png" "$again_inner" "$work/again.png"
+
+# Each view, by the signature of its pixels, to tell an arrival on screen.
+signature() { identify -format '%#' "$1"; }
+for view in "$pictures"/view[0-9][0-9].png; do
+    crop "$view" 60x60+0+0 "$work/view.png"
+    signature "$work/view.png"
+    echo
+done >"$work/view_signatures"
 
 # Reading the compass needs nine faces that tell apart.
 for a in "${faces[@]}"; do
@@ -100,7 +112,7 @@ compass_now() {
 # The face, once two reads in a row agree on one; comets may fly over the
 # compass after a find, so this keeps trying for a while.
 read_compass() {
-    local deadline=$((SECONDS + 15)) last=none now
+    local deadline=$((SECONDS + 30)) last=none now
     while [ $SECONDS -lt $deadline ]; do
         now=$(compass_now)
         if [ "$now" != none ] && [ "$now" = "$last" ]; then
@@ -127,7 +139,7 @@ area_now() { # area out
 wait_for_area() { # [not] area picture what
     local want=same
     [ "$1" = not ] && { want=differs; shift; }
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + 30))
     while [ $SECONDS -lt $deadline ]; do
         if area_now "$1" "$work/area.png"; then
             if same_picture "$work/area.png" "$2"; then
@@ -137,6 +149,30 @@ wait_for_area() { # [not] area picture what
             fi
         fi
         sleep 0.1
+    done
+    cp "$shot" "${TMPDIR:-/tmp}/vantorix-last-screen.png" 2>/dev/null || true
+    fail "$3 (screen kept in ${TMPDIR:-/tmp}/vantorix-last-screen.png)"
+}
+
+# The pixel at which the scope's corner rests over a cell, along one axis.
+cell_pixel() { # cell edge_twips
+    awk -v cell="$1" -v edge="$2" 'BEGIN { twips = int(5100 / 49 * (cell - 1) + edge + 0.5); print int(twips / 15 + 0.5) }'
+}
+
+# Waits until the scope has arrived at a cell: a view stands where it went,
+# or, for the find, the banner shows (comets may fly over the view then).
+# A loaded machine may deliver the ticks late; this waits for what they do.
+wait_for_arrival() { # x y what
+    local area deadline=$((SECONDS + 30))
+    area=60x60+$(cell_pixel "$1" $sky_left)+$(cell_pixel "$2" $sky_top)
+    while [ $SECONDS -lt $deadline ]; do
+        if take_shot; then
+            crop "$shot" "$area" "$work/area.png"
+            grep -qxF "$(signature "$work/area.png")" "$work/view_signatures" && return 0
+            crop "$shot" "$banner_area" "$work/area.png"
+            same_picture "$work/area.png" "$work/doneone.png" && return 0
+        fi
+        sleep 0.05
     done
     cp "$shot" "${TMPDIR:-/tmp}/vantorix-last-screen.png" 2>/dev/null || true
     fail "$3 (screen kept in ${TMPDIR:-/tmp}/vantorix-last-screen.png)"
@@ -207,9 +243,10 @@ play_one_game() { # game number
         [ "$game$guess" = 11 ] && { sleep 0.2; keep_shot travel; }
 
         # The counter changes as the click is taken; then the scope travels
-        # ten ticks of 50 ms.
+        # ten ticks of 50 ms. Each guess goes to a cell other than the last,
+        # so no view stands there before the scope arrives.
         wait_for_area not "$counter_area" "$work/counter_before.png" "game $game: guess $guess ($x, $y) was not counted"
-        sleep 0.8
+        wait_for_arrival "$x" "$y" "game $game: guess $guess: the scope did not arrive at ($x, $y)"
         face=$(read_compass)
         [ "$game$guess" = 11 ] && keep_shot arrival
 

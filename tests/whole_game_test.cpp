@@ -63,7 +63,7 @@ private slots:
             QTest::mouseClick(&gogo, Qt::LeftButton);
             ++guesses;
             QCOMPARE(f.form.label("GuessShow").Caption(), QString::number(guesses));
-            QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer("MoveIt").Enabled(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer("MoveIt").Enabled(), 30000);
 
             const QStringList faces = f.visibleFaces();
             QCOMPARE(faces.size(), 1);
@@ -87,7 +87,7 @@ private slots:
         // Go does nothing now; the shower flies out and goes home by itself.
         QTest::mouseClick(&gogo, Qt::LeftButton);
         QCOMPARE(f.form.label("GuessShow").Caption(), QString::number(guesses));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer("TimerComet").Enabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer("TimerComet").Enabled(), 60000);
         QVERIFY(!f.form.widget("Comet", 0).isVisible());
 
         f.random.script({drawOfCell(5), drawOfCell(5)});

@@ -14,7 +14,9 @@ start_xvfb() {
     Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap stop_session EXIT
-    read -r -t 10 display <"$fifo" || true
+    # Generous waits: they end as soon as the server or window is there, and
+    # a loaded machine may need them.
+    read -r -t 60 display <"$fifo" || true
     rm -f "$fifo"
     [ -n "${display:-}" ] || fail "Xvfb did not start"
     export DISPLAY=":$display"
@@ -26,13 +28,13 @@ start_program() {
     app=$!
     window=""
     local i
-    for i in $(seq 200); do
+    for i in $(seq 1200); do
         window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && return 0
         kill -0 "$app" 2>/dev/null || fail "the program exited before showing its window"
         sleep 0.05
     done
-    fail "no window within 10 s"
+    fail "no window within 60 s"
 }
 
 stop_session() {
