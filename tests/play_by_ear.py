@@ -3,7 +3,7 @@
 """Plays a whole game of Vantorix by ear, as a blind player would.
 
 Runs inside an X server and a private D-Bus session (see
-play_by_ear_in_xvfb.sh). Starts the accessibility bus, the Orca screen reader
+play_by_ear_in_xvfb.sh). Starts the accessibility bus (AT-SPI), the Orca screen reader
 (headless: it writes what it would say to its debug file) and the game, then
 plays with keys only and chooses each next guess only from what Orca says,
 until the galaxy is found; then presses Play again. Before the first guess it
@@ -221,12 +221,11 @@ def main():
         started = []
         orca = None
         try:
-            bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            started.append(bus)
+            # Asking for its address starts the accessibility bus, as a
+            # desktop session would on the first request.
             wait_until("the accessibility bus", lambda: subprocess.run(
                 ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
+                 "org.a11y.Bus.GetAddress"], capture_output=True, env=env).returncode == 0)
 
             orca = Orca(folder, env)
             orca.await_saying(r"^Screen reader on", "that it is on")
