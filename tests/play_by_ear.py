@@ -15,11 +15,12 @@ machine needs: a broken game fails by never saying the awaited words.
 """
 
 import os
+import pty
 import re
-import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TIMEOUT = 60.0
@@ -47,21 +48,42 @@ class Orca:
     """The screen reader, and what it has said so far."""
 
     def __init__(self, folder, env):
-        self.log = os.path.join(folder, "orca.log")
-        # Orca writes its debug file block by block; given a terminal it
-        # writes line by line, and `script` gives it one and copies it out.
+        # Orca refuses to start while another Orca of the same user runs (a
+        # test running beside this one, or the user's own); it asks pgrep,
+        # which here answers that there is none.
+        tools = os.path.join(folder, "tools")
+        os.mkdir(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        # Orca writes its debug file block by block, but line by line to a
+        # terminal: it gets one, and a thread here reads what it writes.
+        self.terminal, screen = pty.openpty()
+        self.screen = screen
+        self.text = []
+        self.lock = threading.Lock()
         self.process = subprocess.Popen(
-            ["script", "--quiet", "--flush", "--return", "--command", "orca --debug-file /dev/tty", self.log],
-            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            ["orca", "--debug-file", os.ttyname(screen)],
+            env=dict(env, PATH=tools + os.pathsep + env["PATH"]),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
         self.heard = 0  # utterances already taken into account
 
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.terminal, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            with self.lock:
+                self.text.append(data.decode("utf-8", errors="replace"))
+
     def utterances(self):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                lines = log.read().replace("\r", "").split("\n")
-        except FileNotFoundError:
-            return []
+        with self.lock:
+            lines = "".join(self.text).replace("\r", "").split("\n")
         return [m.group(1) for m in map(SPEECH.search, lines) if m]
 
     def await_saying(self, pattern, what):
@@ -80,11 +102,14 @@ class Orca:
         return wait_until(f"Orca to say {what}", said)
 
     def stop(self):
+        self.process.terminate()
         try:
-            os.killpg(self.process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        self.process.wait(timeout=10)
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.screen)
+        os.close(self.terminal)
 
 
 def keys(*arguments):
@@ -177,18 +202,33 @@ class Range:
             self.low = self.high = guessed
 
 
-def play(orca):
-    """A whole game from the keyboard, each guess chosen by what Orca said last."""
+def play(orca, window):
+    """A whole game from the keyboard, each guess chosen by what Orca said last.
+
+    The first guess types a column out of range, to hear the warning box and
+    close it with Space; the scope then goes to the nearest column there is.
+    """
     columns, rows = Range(), Range()
     for guess in range(1, 21):
         column, row = columns.middle(), rows.middle()
-        type_number(column)
+        typed_column = 0 if guess == 1 else column
+        type_number(typed_column)
         keys("key", "Tab")
         orca.await_saying(r"^Row text", "that the Row box has the focus")
         type_number(row)
         keys("key", "Tab")
         orca.await_saying(r"^Go push button", "that Go has the focus")
         keys("key", "space")
+        if typed_column == 0:
+            orca.await_saying(r"^alert Vantorix", "that an alert is open")
+            orca.await_saying(r"^The numers must be between 1 and 50", "the warning")
+            orca.await_saying(r"^OK push button", "that OK has the focus")
+            keys("key", "space")
+            # With no window manager on this X server, nothing gives the
+            # focus back to the game's window once the box has gone; a
+            # desktop does that itself.
+            keys("windowfocus", "--sync", window)
+            column = 1
         match = orca.await_saying(ANNOUNCEMENT.pattern, f"what guess {guess} found")
         print(f"guess {guess}: {match.group(0)}")
         if (int(match.group(1)), int(match.group(2)), int(match.group(3))) != (guess, column, row):
@@ -238,7 +278,7 @@ def main():
             orca.await_saying(r"^Column text", "that the Column box has the focus")
             check_tree_at_start()
 
-            guesses = play(orca)
+            guesses = play(orca, window)
 
             keys("key", "Tab")
             orca.await_saying(r"^Play again push button", "that Play again has the focus")
@@ -254,6 +294,7 @@ def main():
             pictures = [s for s in spoken if "compass" in s.lower() or "Sky view" in s or "image" in s]
             if pictures:
                 raise Failure(f"Orca spoke of pictures on its own: {pictures}")
+            print("Orca said:\n  " + "\n  ".join(spoken))
         except Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             if orca:
