@@ -5,6 +5,7 @@
 #include "fatal_error.h"
 #include "form.h"
 #include "message_box.h"
+#include "no_display_exit.h"
 #include "random_source.h"
 #include "vantorix_announcements.h"
 #include "vantorix.h"
@@ -14,9 +15,14 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
+    // Opening the display is all the application object can fail at.
+    std::optional<vx::NoDisplayExit> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
     QApplication::setApplicationVersion(QStringLiteral(VANTORIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));

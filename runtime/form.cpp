@@ -3,6 +3,7 @@
 
 #include "form.h"
 
+#include "character_limit.h"
 #include "accessible_tree.h"
 #include "announcer.h"
 #include "dispatcher.h"
@@ -117,7 +118,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
             break;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(&window);
+            auto* label = new RaisedLabel(&window);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
@@ -132,7 +133,8 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(&window);
             edit->setFrame(false);
-            edit->setMaxLength(d.maxLength > 0 ? d.maxLength : 32767);
+            if (d.maxLength > 0)
+                edit->setValidator(new CharacterLimit(d.maxLength, edit));
             edit->setTextMargins(0, 0, 0, 0);
             edit->setText(textOf(d.text));
             widget = edit;
@@ -173,6 +175,8 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox || d.kind == ControlKind::CommandButton) {
             if (!d.font.face.empty())
                 widget->setFont(fontFor(d.font));
+            if (auto* label = dynamic_cast<RaisedLabel*>(widget))
+                label->setRaise(raiseOf(label->font()));
             paint(*widget, d.foreColour, d.backColour);
         }
         widget->setObjectName(textOf(d.name));

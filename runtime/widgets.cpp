@@ -4,6 +4,7 @@
 #include "widgets.h"
 
 #include <QPainter>
+#include <QStyle>
 
 #include <utility>
 
@@ -87,6 +88,30 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.setPen(dotted);
         painter.drawRect(r.adjusted(1, 1, -2, -2));
     }
+}
+
+RaisedLabel::RaisedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void RaisedLabel::setRaise(int pixels)
+{
+    raise_ = pixels;
+    update();
+}
+
+void RaisedLabel::paintEvent(QPaintEvent* event)
+{
+    if (raise_ == 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // What QLabel does for plain text, one rectangle higher.
+    QPainter painter(this);
+    const QRect area = contentsRect().adjusted(margin(), margin() - raise_, -margin(), -margin() - raise_);
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 LineWidget::LineWidget(QColor colour, QWidget* parent)

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -64,6 +65,20 @@ protected:
 private:
     Picture picture_;
     QColor face_;
+};
+
+// A label that draws its text a number of pixels higher than QLabel would,
+// clipped at its edges as ever; the label itself does not move.
+class RaisedLabel final : public QLabel {
+public:
+    explicit RaisedLabel(QWidget* parent);
+    void setRaise(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int raise_ = 0;
 };
 
 // A solid line: the widget is the line's own rectangle, filled.

@@ -167,42 +167,48 @@ private slots:
     }
 
     // Letters, digits and blanks from beyond ASCII count as no number; a
-    // text longer than the box is cut to its first two UTF-16 units, even
-    // through a surrogate pair.
+    // text longer than the box keeps its first two whole characters: never
+    // half of a surrogate pair, never a letter without its accent.
     void textsBeyondAscii_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("e acute") << QStringLiteral("\u00e9");
-        QTest::newRow("digit then e acute") << QStringLiteral("7\u00e9");
-        QTest::newRow("sharp s") << QStringLiteral("\u00df");
-        QTest::newRow("full-width 7") << QStringLiteral("\uff17");
-        QTest::newRow("full-width 4 and 2") << QStringLiteral("\uff14\uff12");
-        QTest::newRow("Arabic-Indic 7") << QStringLiteral("\u0667");
-        QTest::newRow("Devanagari 5") << QStringLiteral("\u096b");
-        QTest::newRow("superscript 2") << QStringLiteral("\u00b2");
-        QTest::newRow("no-break space then 7") << QStringLiteral("\u00a07");
-        QTest::newRow("figure space then 7") << QStringLiteral("\u20077");
-        QTest::newRow("byte-order mark then 7") << QStringLiteral("\ufeff7");
-        QTest::newRow("minus sign then 5") << QStringLiteral("\u22125");
-        QTest::newRow("emoji") << QStringLiteral("\U0001F30C");
-        QTest::newRow("emoji then 7, cut") << QStringLiteral("\U0001F30C7");
-        QTest::newRow("7 then emoji, cut in the pair") << QStringLiteral("7\U0001F30C");
-        QTest::newRow("7 and a combining acute") << QStringLiteral("7\u0301");
-        QTest::newRow("right-to-left marks around 7, cut") << QStringLiteral("\u200f7\u200f");
-        QTest::newRow("left-to-right mark then 7") << QStringLiteral("\u200e7");
-        QTest::newRow("NUL then 7") << QString(QChar(0)) + u'7';
-        QTest::newRow("tab then 7") << QStringLiteral("\t7");
-        QTest::newRow("7 then line feed") << QStringLiteral("7\n");
-        QTest::newRow("line feed then 7") << QStringLiteral("\n7");
-        QTest::newRow("carriage return then 7") << QStringLiteral("\r7");
-        QTest::newRow("vertical tab then 7") << QStringLiteral("\v7");
-        QTest::newRow("DEL then 7") << QStringLiteral("\x7f" "7");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("e acute") << QStringLiteral("\u00e9") << QStringLiteral("\u00e9");
+        QTest::newRow("digit then e acute") << QStringLiteral("7\u00e9") << QStringLiteral("7\u00e9");
+        QTest::newRow("sharp s") << QStringLiteral("\u00df") << QStringLiteral("\u00df");
+        QTest::newRow("full-width 7") << QStringLiteral("\uff17") << QStringLiteral("\uff17");
+        QTest::newRow("full-width 4 and 2") << QStringLiteral("\uff14\uff12") << QStringLiteral("\uff14\uff12");
+        QTest::newRow("Arabic-Indic 7") << QStringLiteral("\u0667") << QStringLiteral("\u0667");
+        QTest::newRow("Devanagari 5") << QStringLiteral("\u096b") << QStringLiteral("\u096b");
+        QTest::newRow("superscript 2") << QStringLiteral("\u00b2") << QStringLiteral("\u00b2");
+        QTest::newRow("no-break space then 7") << QStringLiteral("\u00a07") << QStringLiteral("\u00a07");
+        QTest::newRow("figure space then 7") << QStringLiteral("\u20077") << QStringLiteral("\u20077");
+        QTest::newRow("byte-order mark then 7") << QStringLiteral("\ufeff7") << QStringLiteral("\ufeff7");
+        QTest::newRow("minus sign then 5") << QStringLiteral("\u22125") << QStringLiteral("\u22125");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F30C") << QStringLiteral("\U0001F30C");
+        QTest::newRow("emoji then 7") << QStringLiteral("\U0001F30C7") << QStringLiteral("\U0001F30C7");
+        QTest::newRow("7 then emoji") << QStringLiteral("7\U0001F30C") << QStringLiteral("7\U0001F30C");
+        QTest::newRow("7 and a combining acute") << QStringLiteral("7\u0301") << QStringLiteral("7\u0301");
+        QTest::newRow("right-to-left marks around 7, cut") << QStringLiteral("\u200f7\u200f") << QStringLiteral("\u200f7");
+        QTest::newRow("left-to-right mark then 7") << QStringLiteral("\u200e7") << QStringLiteral("\u200e7");
+        QTest::newRow("NUL then 7") << QString(QChar(0)) + u'7' << QString(QChar(0)) + u'7';
+        QTest::newRow("tab then 7") << QStringLiteral("\t7") << QStringLiteral("\t7");
+        QTest::newRow("7 then line feed") << QStringLiteral("7\n") << QStringLiteral("7\n");
+        QTest::newRow("line feed then 7") << QStringLiteral("\n7") << QStringLiteral("\n7");
+        QTest::newRow("carriage return then 7") << QStringLiteral("\r7") << QStringLiteral("\r7");
+        QTest::newRow("vertical tab then 7") << QStringLiteral("\v7") << QStringLiteral("\v7");
+        QTest::newRow("DEL then 7") << QStringLiteral("\x7f" "7") << QStringLiteral("\x7f" "7");
+        QTest::newRow("digit and emoji, whole") << QStringLiteral("1\U0001F600") << QStringLiteral("1\U0001F600");
+        QTest::newRow("digits then emoji, cut") << QStringLiteral("12\U0001F600") << QStringLiteral("12");
+        QTest::newRow("three emoji, cut") << QStringLiteral("\U0001F600\U0001F320\U0001F30C") << QStringLiteral("\U0001F600\U0001F320");
+        QTest::newRow("flag then 7") << QStringLiteral("\U0001F1E9\U0001F1EA" "7") << QStringLiteral("\U0001F1E9\U0001F1EA" "7");
+        QTest::newRow("accented digit, two digits, cut") << QStringLiteral("7\u030195") << QStringLiteral("7\u03019");
     }
     void textsBeyondAscii()
     {
         QFETCH(QString, text);
+        QFETCH(QString, held);
         Sweep sweep;
-        const QString held = text.left(2);
         for (const Box box : {Box::Column, Box::Row}) {
             sweep.f.form.textBox(box == Box::Column ? "xx" : "yy").setText(text);
             QCOMPARE(sweep.edit(box).text(), held);
@@ -249,31 +255,35 @@ private slots:
     }
 
     // Pasted with Ctrl+V over whatever the box held: the box keeps the first
-    // two characters of the clipboard.
+    // two whole characters of the clipboard.
     void pastedIntoTheBoxes_data()
     {
         QTest::addColumn<QString>("clip");
-        QTest::newRow("a cell") << QStringLiteral("23");
-        QTest::newRow("too large") << QStringLiteral("77");
-        QTest::newRow("long number") << QStringLiteral("123456");
-        QTest::newRow("fraction") << QStringLiteral(".25");
-        QTest::newRow("signed") << QStringLiteral("+8");
-        QTest::newRow("negative") << QStringLiteral("-8");
-        QTest::newRow("exponent") << QStringLiteral("1e3");
-        QTest::newRow("blank then digit") << QStringLiteral(" 6");
-        QTest::newRow("tab then digit") << QStringLiteral("\t6");
-        QTest::newRow("word") << QStringLiteral("forty");
-        QTest::newRow("full-width") << QStringLiteral("\uff12\uff13");
-        QTest::newRow("emoji") << QStringLiteral("\U0001F320");
-        QTest::newRow("digit, combining mark") << QStringLiteral("3\u0308");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a cell") << QStringLiteral("23") << QStringLiteral("23");
+        QTest::newRow("too large") << QStringLiteral("77") << QStringLiteral("77");
+        QTest::newRow("long number") << QStringLiteral("123456") << QStringLiteral("12");
+        QTest::newRow("fraction") << QStringLiteral(".25") << QStringLiteral(".2");
+        QTest::newRow("signed") << QStringLiteral("+8") << QStringLiteral("+8");
+        QTest::newRow("negative") << QStringLiteral("-8") << QStringLiteral("-8");
+        QTest::newRow("exponent") << QStringLiteral("1e3") << QStringLiteral("1e");
+        QTest::newRow("blank then digit") << QStringLiteral(" 6") << QStringLiteral(" 6");
+        QTest::newRow("tab then digit") << QStringLiteral("\t6") << QStringLiteral("\t6");
+        QTest::newRow("word") << QStringLiteral("forty") << QStringLiteral("fo");
+        QTest::newRow("full-width") << QStringLiteral("\uff12\uff13") << QStringLiteral("\uff12\uff13");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F320") << QStringLiteral("\U0001F320");
+        QTest::newRow("digit, combining mark") << QStringLiteral("3\u0308") << QStringLiteral("3\u0308");
+        QTest::newRow("digit and emoji") << QStringLiteral("1\U0001F600") << QStringLiteral("1\U0001F600");
+        QTest::newRow("digits and emoji") << QStringLiteral("12\U0001F600") << QStringLiteral("12");
+        QTest::newRow("three emoji") << QStringLiteral("\U0001F600\U0001F600\U0001F600") << QStringLiteral("\U0001F600\U0001F600");
     }
     void pastedIntoTheBoxes()
     {
         QFETCH(QString, clip);
+        QFETCH(QString, held);
         Sweep sweep;
         QVERIFY(QTest::qWaitForWindowExposed(&sweep.f.form.window()));
         QApplication::clipboard()->setText(clip);
-        const QString held = clip.left(2);
         for (const Box box : {Box::Column, Box::Row}) {
             QLineEdit& edit = sweep.edit(box);
             sweep.edit(box == Box::Column ? Box::Row : Box::Column).setText(box == Box::Column ? fixedRow : fixedColumn);

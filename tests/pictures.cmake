@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The picture tests: sizes, frames, bands, transparency and scenes of the
-# committed window pictures, and that the painter draws exactly those files.
+# committed window pictures, that the painter draws those files, and that the
+# contact sheet docs/pictures.png shows them as they are.
 # Included from tests/CMakeLists.txt; needs the target vantorix-painter.
 
 set(VANTORIX_PICTURES_DIR "${CMAKE_SOURCE_DIR}/window/pictures"
@@ -14,6 +15,7 @@ target_link_libraries(pictures_test PRIVATE Qt6::Gui Qt6::Test)
 target_compile_definitions(pictures_test PRIVATE
     PICTURES_DIR="${VANTORIX_PICTURES_DIR}"
     PAINTER="$<TARGET_FILE:vantorix-painter>"
+    CONTACT_SHEET="${CMAKE_SOURCE_DIR}/docs/pictures.png"
 )
 add_dependencies(pictures_test vantorix-painter)
 

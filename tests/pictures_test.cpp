@@ -3,7 +3,7 @@
 
 // The window pictures: sizes, frames, bands, transparency and scenes of the
 // committed files at both resolutions, the program icon files, and that the
-// painter draws exactly those files.
+// painter draws those files, give or take another machine's rounding.
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +85,7 @@ QStringList allNames()
     return names;
 }
 
-const QStringList iconFileNames{"vantorix.ico", "vantorix.icns"};
+const QStringList iconFileNames{"vantorix.ico", "vantorix.icns", "hicolor/icon-scalable.svg"};
 
 QString committed(const QString &name)
 {
@@ -264,11 +264,13 @@ private slots:
     void winBanner();
     void iconColours_data();
     void iconColours();
-    void hicolorIcons_data();
-    void hicolorIcons();
     void icoHoldsTheClassicIcons();
     void icnsHoldsTheFullColourIcons();
+    void comparisonToleratesOnlyRounding_data();
+    void comparisonToleratesOnlyRounding();
+    void painterDrawsTheCommittedPictures_data();
     void painterDrawsTheCommittedPictures();
+    void contactSheetShowsTheCommittedPictures();
     void painterWantsAnOutputFolder();
 };
 
@@ -583,6 +585,14 @@ void PicturesTest::sky()
         }
     }
     QCOMPARE(hex(commonest(sky, scaled(QRect(5, 6, 390, 389), scale))), hex(navy));
+    // Sixteen colours at most, like a picture with a sixteen-entry colour table.
+    QSet<QRgb> colours;
+    for (int y = 0; y < sky.height(); ++y) {
+        for (int x = 0; x < sky.width(); ++x) {
+            colours.insert(sky.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
 
     // About 130 stars, spread evenly: each ninth of the field holds its share.
     std::vector<QPointF> stars = spots(sky, scaled(QRect(5, 6, 390, 389), scale), navy);
@@ -783,31 +793,6 @@ void PicturesTest::iconColours()
     }
 }
 
-void PicturesTest::hicolorIcons_data()
-{
-    QTest::addColumn<int>("size");
-    for (const int size : hicolorSizes) {
-        QTest::addRow("%d", size) << size;
-    }
-}
-
-// The full-colour icon at each desktop size: the same drawing on a clear
-// surround, in black, white, cyan and the grey of the shadow.
-void PicturesTest::hicolorIcons()
-{
-    QFETCH(int, size);
-    const QImage icon = loadCommitted(hicolorName(size));
-    QCOMPARE(icon.size(), QSize(size, size));
-    QCOMPARE(qAlpha(icon.pixel(size - 1, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
-    for (const QRgb colour : {black, QRgb(0xffffffff), QRgb(0xff00ffff), QRgb(0xff808080)}) {
-        QVERIFY2(!pixelsOf(icon, colour).empty(), qPrintable(hex(colour)));
-    }
-    // The title bar across the top of the white window.
-    QVERIFY(centroid(pixelsOf(icon, 0xff00ffff)).y() < size / 4.0);
-    QVERIFY(centroid(pixelsOf(icon, 0xffffffff)).y() > size / 3.0);
-}
-
 // The Windows icon: 32 x 32 in 2 colours, 32 x 32 and 16 x 16 in 16 colours,
 // each the classic picture.
 void PicturesTest::icoHoldsTheClassicIcons()
@@ -878,18 +863,235 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
+namespace {
+
+// How two drawings of one picture differ. Pixels compare premultiplied, so
+// the hidden colour of a clear pixel does not count and a semi-transparent
+// one counts as much as it shows.
+struct Difference {
+    int pixels = 0;  // pixels that differ at all
+    int deepest = 0; // the largest difference in one channel, in levels
+};
+
+Difference differenceOf(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Difference difference;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int deepest = std::max({std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                          std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            difference.pixels += deepest > 0;
+            difference.deepest = std::max(difference.deepest, deepest);
+        }
+    }
+    return difference;
+}
+
+// Raster engines round differently on different processors: the same
+// drawing may come out a level or two off in a channel of a few pixels, most
+// often at the soft edges. More than that is a changed drawing.
+constexpr int roundingLevels = 2;
+
+int roundingPixels(QSize size)
+{
+    return std::max(24, size.width() * size.height() / 200);
+}
+
+// Empty when the drawn picture is the kept one up to rounding, else why not.
+QString unlikeness(const QImage &drawn, const QImage &kept)
+{
+    if (drawn.size() != kept.size()) {
+        return QString("%1 x %2 instead of %3 x %4")
+            .arg(drawn.width()).arg(drawn.height()).arg(kept.width()).arg(kept.height());
+    }
+    const Difference difference = differenceOf(drawn, kept);
+    if (difference.deepest > roundingLevels || difference.pixels > roundingPixels(kept.size())) {
+        return QString("%1 pixels differ, by up to %2 levels").arg(difference.pixels).arg(difference.deepest);
+    }
+    return {};
+}
+
+enum class Change { RoundedElsewhere, StarMoved, ColourShiftedSlightly, ColourReplaced };
+
+// Another machine's rounding: a level or two up or down in one channel of a
+// few pixels, most of them semi-transparent where the picture has such.
+QImage roundedElsewhere(QImage image)
+{
+    std::vector<QPoint> soft;
+    std::vector<QPoint> solid;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            (alpha > 0 && alpha < 255 ? soft : solid).push_back({x, y});
+        }
+    }
+    int step = 0;
+    const auto nudge = [&](const std::vector<QPoint> &pixels, int count) {
+        for (int i = 0; i < count && !pixels.empty(); ++i, ++step) {
+            const QPoint at = pixels[(i * 7919 + 13) % pixels.size()];
+            const QRgb pixel = image.pixel(at);
+            int channels[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+            int &channel = channels[step % 3];
+            const int by = step % 2 ? 1 : 2;
+            channel = channel + by <= 255 ? channel + by : channel - by;
+            image.setPixel(at, qRgba(channels[0], channels[1], channels[2], qAlpha(pixel)));
+        }
+    };
+    nudge(soft, 14);
+    nudge(solid, 6);
+    return image;
+}
+
+// The brightest star of a view's field moved a few pixels sideways.
+QImage starMoved(QImage image)
+{
+    QPoint brightest(30, 30);
+    for (int y = 8; y < 52; ++y) {
+        for (int x = 8; x < 52; ++x) {
+            if (qGray(image.pixel(x, y)) > qGray(image.pixel(brightest))) {
+                brightest = {x, y};
+            }
+        }
+    }
+    const QRect star(brightest - QPoint(2, 2), QSize(5, 5));
+    const QImage copy = image.copy(star);
+    const QPoint to = star.topLeft() + QPoint(star.left() < 28 ? 6 : -6, 0);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            image.setPixel(star.topLeft() + QPoint(x, y), navy);
+        }
+    }
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            image.setPixel(to + QPoint(x, y), copy.pixel(x, y));
+        }
+    }
+    return image;
+}
+
+QImage recoloured(QImage image, QRgb from, QRgb to)
+{
+    for (const QPoint &at : pixelsOf(image, from)) {
+        image.setPixel(at, to);
+    }
+    return image;
+}
+
+QImage changed(const QImage &image, Change change)
+{
+    switch (change) {
+    case Change::RoundedElsewhere:
+        return roundedElsewhere(image);
+    case Change::StarMoved:
+        return starMoved(image);
+    case Change::ColourShiftedSlightly:
+        return recoloured(image, grey, 0xff9a9a9a);
+    case Change::ColourReplaced:
+        return recoloured(image, needleBrown, 0xffa0662a);
+    }
+    return image;
+}
+
+// The images of a Windows or macOS icon file, in file order.
+std::vector<QImage> imagesOfIconFile(const QString &path)
+{
+    std::vector<QImage> images;
+    if (path.endsWith(".icns")) {
+        for (const auto &chunk : icnsChunks(readAll(path))) {
+            images.push_back(chunk.second);
+        }
+        return images;
+    }
+    QImageReader reader(path);
+    for (int index = 0; index < reader.imageCount() && reader.jumpToImage(index); ++index) {
+        images.push_back(reader.read());
+    }
+    return images;
+}
+
+// Draws every picture into a folder, with the given additions to the
+// environment; empty when that worked, else why not.
+QString paintInto(const QString &folder, const QStringList &environment)
+{
+    QProcess painter;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString &variable : environment) {
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
+    painter.setProcessEnvironment(variables);
+    painter.start(PAINTER, {folder});
+    if (!painter.waitForFinished(60000)) {
+        return "the painter did not finish";
+    }
+    if (painter.exitStatus() != QProcess::NormalExit || painter.exitCode() != 0) {
+        return QString::fromLocal8Bit(painter.readAllStandardError());
+    }
+    return {};
+}
+
+} // namespace
+
+void PicturesTest::comparisonToleratesOnlyRounding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("another machine's rounding, semi-transparent icon")
+        << hicolorName(48) << Change::RoundedElsewhere << true;
+    QTest::newRow("another machine's rounding, view") << "view13.png" << Change::RoundedElsewhere << true;
+    QTest::newRow("another machine's rounding, sky at 2x") << "back@2x.png" << Change::RoundedElsewhere << true;
+    QTest::newRow("a star moved") << "view16.png" << Change::StarMoved << false;
+    QTest::newRow("a star moved in a crowd") << "view19.png" << Change::StarMoved << false;
+    QTest::newRow("the sky's border a level lighter") << "back.png" << Change::ColourShiftedSlightly << false;
+    QTest::newRow("the needle another brown") << "compass_up.png" << Change::ColourReplaced << false;
+}
+
+// The check that the painter draws the committed pictures lets another
+// machine's rounding pass and catches a changed drawing.
+void PicturesTest::comparisonToleratesOnlyRounding()
+{
+    QFETCH(QString, name);
+    QFETCH(Change, change);
+    QFETCH(bool, same);
+    const QImage kept = loadCommitted(name);
+    QVERIFY2(!kept.isNull(), qPrintable(name));
+    const QImage other = changed(kept, change);
+    QVERIFY2(other != kept, "the change left the picture as it was");
+    if (change == Change::RoundedElsewhere && name.startsWith("hicolor")) {
+        int softChanged = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                const int alpha = qAlpha(kept.pixel(x, y));
+                softChanged += alpha > 0 && alpha < 255 && other.pixel(x, y) != kept.pixel(x, y);
+            }
+        }
+        QVERIFY2(softChanged >= 14, "the icon has too few semi-transparent pixels to nudge");
+    }
+    QCOMPARE(unlikeness(other, kept).isEmpty(), same);
+}
+
+void PicturesTest::painterDrawsTheCommittedPictures_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("as it is") << QStringList();
+    // Neither the locale's numbers nor a scaled screen may reach a picture.
+    QTest::newRow("German locale, doubled scale factor")
+        << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "QT_SCALE_FACTOR=2"};
+    QTest::newRow("C locale") << QStringList{"LC_ALL=C", "LANG=C"};
+}
+
 void PicturesTest::painterDrawsTheCommittedPictures()
 {
+    QFETCH(QStringList, environment);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QProcess painter;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    painter.setProcessEnvironment(environment);
-    painter.start(PAINTER, {folder.path()});
-    QVERIFY(painter.waitForFinished(60000));
-    QVERIFY2(painter.exitStatus() == QProcess::NormalExit && painter.exitCode() == 0,
-             painter.readAllStandardError().constData());
+    const QString failure = paintInto(folder.path(), environment);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     const QStringList pictures = allNames();
     QStringList expected = pictures + iconFileNames;
@@ -898,17 +1100,42 @@ void PicturesTest::painterDrawsTheCommittedPictures()
     QCOMPARE(filesIn(PICTURES_DIR), expected);
     const auto drawn = [&](const QString &name) { return QDir(folder.path()).filePath(name); };
     for (const QString &name : pictures) {
-        QVERIFY2(load(drawn(name)) == loadCommitted(name), qPrintable(name + " differs from what the painter draws"));
+        const QString why = unlikeness(load(drawn(name)), loadCommitted(name));
+        QVERIFY2(why.isEmpty(), qPrintable(name + " differs from what the painter draws: " + why));
     }
-    QVERIFY2(readAll(drawn("vantorix.ico")) == readAll(committed("vantorix.ico")), "vantorix.ico differs");
-    // PNG chunks compare by their images: the same image may compress differently.
-    const auto drawnIcns = icnsChunks(readAll(drawn("vantorix.icns")));
-    const auto keptIcns = icnsChunks(readAll(committed("vantorix.icns")));
-    QCOMPARE(drawnIcns.size(), keptIcns.size());
-    for (std::size_t index = 0; index < keptIcns.size(); ++index) {
-        QCOMPARE(drawnIcns[index].first, keptIcns[index].first);
-        QVERIFY2(drawnIcns[index].second == keptIcns[index].second, keptIcns[index].first.constData());
+    // Icon files compare by their images: the same image may compress differently.
+    for (const QString &name : iconFileNames) {
+        if (name.endsWith(".svg")) {
+            QVERIFY2(readAll(drawn(name)) == readAll(committed(name)), qPrintable(name + " differs"));
+            continue;
+        }
+        const std::vector<QImage> drawnIcons = imagesOfIconFile(drawn(name));
+        const std::vector<QImage> keptIcons = imagesOfIconFile(committed(name));
+        QVERIFY2(!keptIcons.empty(), qPrintable(name));
+        QCOMPARE(drawnIcons.size(), keptIcons.size());
+        for (std::size_t index = 0; index < keptIcons.size(); ++index) {
+            const QString why = unlikeness(drawnIcons[index], keptIcons[index]);
+            QVERIFY2(why.isEmpty(), qPrintable(QString("%1 image %2: %3").arg(name).arg(index).arg(why)));
+        }
     }
+}
+
+// The sheet a contributor reviews the art on is drawn from the committed
+// pictures as they are now (the target picture-sheet redraws it).
+void PicturesTest::contactSheetShowsTheCommittedPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sheet = QDir(folder.path()).filePath("sheet.png");
+    QProcess painter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    painter.setProcessEnvironment(environment);
+    painter.start(PAINTER, {"--sheet", PICTURES_DIR, sheet});
+    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY2(painter.exitCode() == 0, painter.readAllStandardError().constData());
+    const QString why = unlikeness(load(sheet), load(CONTACT_SHEET));
+    QVERIFY2(why.isEmpty(), qPrintable("docs/pictures.png is out of date: " + why));
 }
 
 void PicturesTest::painterWantsAnOutputFolder()

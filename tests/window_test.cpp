@@ -7,15 +7,19 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace vx;
@@ -193,6 +197,34 @@ private slots:
         QVERIFY(compass.horizontalAdvance("Galaxy Compass") <= form->widget("Label12").width());
     }
 
+    // No glyph is cut at a label's top or bottom edge: there the edge row
+    // would hold ink of full strength, where a whole glyph leaves it empty.
+    void labelsCutNoGlyphAtTopOrBottom()
+    {
+        form->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form->window()));
+        const QColor background(0x2A, 0x2A, 0x2A);
+        const auto inked = [&](const QImage& image, int y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.green() - background.green()) > 0x60)
+                    return true;
+            }
+            return false;
+        };
+        QStringList cut;
+        for (const auto& d : window.controls) {
+            if (d.kind != ControlKind::Label)
+                continue;
+            QWidget& label = widgetOf(d);
+            const QImage image = label.grab().toImage();
+            for (const int y : {0, image.height() - 1})
+                if (inked(image, y))
+                    cut << QStringLiteral("%1 at row %2 of %3").arg(nameOf(d)).arg(y).arg(image.height());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
     void fontsAreSetInPixels_data()
     {
         QTest::addColumn<QString>("name");
@@ -213,6 +245,32 @@ private slots:
         QCOMPARE(font.families().value(0), family);
         QCOMPARE(font.pixelSize(), pixels);
         QVERIFY2(QFontInfo(font).exactMatch() || font.families().size() > 1, "no stand-in for a missing face");
+    }
+
+    // Where the asked-for face is missing, the face drawn is the one built
+    // into the program, even where the system has another of the same name.
+    void standInFacesAreTheBuiltInOnes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Label10") << "Label10" << ":/fonts/LiberationSans-Regular.ttf";
+        QTest::newRow("Label11") << "Label11" << ":/fonts/LiberationSans-Regular.ttf";
+        QTest::newRow("GuessShow") << "GuessShow" << ":/fonts/KaushanScript-Regular.otf";
+    }
+    void standInFacesAreTheBuiltInOnes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const QFont font = form->widget(name.toStdString()).font();
+        if (QFontInfo(font).exactMatch())
+            QSKIP("the asked-for face is installed");
+        QFile builtIn(file);
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        const QRawFont expected(builtIn.readAll(), font.pixelSize());
+        const QRawFont drawn = QRawFont::fromFont(font);
+        QVERIFY(expected.isValid() && drawn.isValid());
+        QCOMPARE(drawn.familyName(), expected.familyName());
+        QVERIFY2(drawn.fontTable("head") == expected.fontTable("head"), "another file of the same family is drawn");
     }
 
     void textBoxesTakeTwoGreenCharacters()

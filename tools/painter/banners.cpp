@@ -3,6 +3,7 @@
 
 // The two banners on dark grey: the win banner and the title.
 #include "canvas.h"
+#include "fonts.h"
 #include "pictures.h"
 
 #include <QPainter>
@@ -10,18 +11,11 @@
 
 namespace {
 
-QPainterPath textPath(const QFont &font, QPointF baseline, const QString &text)
-{
-    QPainterPath path;
-    path.addText(baseline, font, text);
-    return path;
-}
-
 // Draws text so that its right end sits at the given x.
 void drawTextRightAligned(QPainter &painter, const QFont &font, double right, double baseline,
                           const QString &text, QColor colour)
 {
-    const QPainterPath path = textPath(font, {0, baseline}, text);
+    const QPainterPath path = lettering(font, {0, baseline}, text);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPath(path.translated(right - path.boundingRect().right(), 0));
@@ -40,10 +34,10 @@ QImage paintWinBanner(int scale)
     painter.translate(14, 62);
     painter.rotate(-11);
     painter.setBrush(QColor::fromRgb(colour::green));
-    painter.drawPath(textPath(fontOf("Kaushan Script", 36), {0, 0}, "Great Job!"));
+    painter.drawPath(lettering(fontOf("Kaushan Script", 36), {0, 0}, "Great Job!"));
     painter.restore();
 
-    drawTextRightAligned(painter, fontOf("DejaVu Sans", 15, QFont::Bold), 192, 90, "You Found It!",
+    drawTextRightAligned(painter, fontOf("Liberation Sans", 15, QFont::Bold), 192, 90, "You Found It!",
                          QColor::fromRgb(colour::cyan));
     return image;
 }
@@ -55,26 +49,33 @@ QImage paintTitle(int scale)
     painter.scale(scale, scale);
     beginSmooth(painter);
 
-    const QFont block = fontOf("Nimbus Sans Narrow", 66, QFont::Bold);
-    const QPainterPath title = textPath(block, {0, 0}, "Orvel-Dax");
+    const QFont block = fontOf("Roboto Condensed", 66, QFont::Bold);
+    const QPainterPath title = lettering(block, {0, 0}, "Orvel-Dax");
     const QPointF at(150 - title.boundingRect().center().x(), 76);
+    // The red and blue copies add up where they overlap; the green copy
+    // lies on top, so the letters are the game's green with red and blue
+    // fringes standing out to either side.
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    const struct {
-        QPointF offset;
-        QColor colour;
-    } copies[] = {
-        {{-3, -2}, QColor(255, 0, 0)},
-        {{0, 0}, QColor(0, 255, 0)},
-        {{3, 2}, QColor(0, 0, 255)},
-    };
-    for (const auto &copy : copies) {
-        painter.setBrush(copy.colour);
-        painter.drawPath(title.translated(at + copy.offset));
-    }
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawPath(title.translated(at + QPointF(-3, -2)));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawPath(title.translated(at + QPointF(3, 2)));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBrush(QColor::fromRgb(colour::green));
+    painter.drawPath(title.translated(at));
 
-    QFont thin = fontOf("DejaVu Sans", 15, QFont::Light);
+    // The designation line: thin capitals, each stem thickened a little so
+    // that it covers whole pixels and shows the full cyan, over a faint
+    // cyan glow.
+    QFont thin = fontOf("Liberation Sans", 16);
     thin.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    drawTextRightAligned(painter, thin, 286, 128, "KTRV 3158-D", QColor::fromRgb(colour::cyan));
+    const QPainterPath line = lettering(thin, {0, 0}, "KTRV 3158-D");
+    const QPainterPath placed = line.translated(286 - line.boundingRect().right(), 129);
+    painter.setBrush(QColor(0, 255, 255, 40));
+    painter.setPen(QPen(QColor(0, 255, 255, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(placed);
+    painter.setPen(QPen(QColor::fromRgb(colour::cyan), 0.45));
+    painter.setBrush(QColor::fromRgb(colour::cyan));
+    painter.drawPath(placed);
     return image;
 }

@@ -3,21 +3,24 @@
 
 // The faces of the two picture buttons: play again and go.
 #include "canvas.h"
+#include "fonts.h"
 #include "pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The text's outline swollen into round, bubbly shapes.
 QPainterPath bubbleText(const QFont &font, const QString &text, QPointF centre)
 {
-    QPainterPath letters;
-    letters.addText(0, 0, font, text);
+    const QPainterPath letters = lettering(font, {0, 0}, text);
     QPainterPathStroker swell;
-    swell.setWidth(4.2);
+    swell.setWidth(2.6);
     swell.setJoinStyle(Qt::RoundJoin);
     swell.setCapStyle(Qt::RoundCap);
     QPainterPath bubbles = swell.createStroke(letters).united(letters).simplified();
@@ -47,24 +50,53 @@ QImage paintAgainButton(int scale)
 {
     constexpr int width = 170;
     constexpr int height = 70;
-    constexpr int glowWidth = 8;
-    QImage image = opaqueCanvas(width, height, 0xff0a0a0c, scale);
-    QPainter painter(&image);
-    beginCrisp(painter);
-    // The glow along the edge fades one image pixel at a time.
-    const int rings = glowWidth * scale;
-    for (int inset = 0; inset < rings; ++inset) {
-        const double fade = 1.0 - inset / static_cast<double>(rings);
-        painter.setPen(QColor(170, 170, 176, static_cast<int>(150 * fade * fade)));
-        painter.drawRect(QRect(inset, inset, image.width() - 1 - 2 * inset, image.height() - 1 - 2 * inset));
+    constexpr double glowReach = 8; // picture pixels
+    const QColor panel(0x0a, 0x0a, 0x0c);
+    const QColor glow(0xb4, 0xb4, 0xbc);
+    QImage image = opaqueCanvas(width, height, panel.rgb(), scale);
+    // The glow along the edge, worked out for each pixel from its distance
+    // to the edge (rounded at the corners), so that it fades without steps.
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double px = (x + 0.5) / scale;
+            const double py = (y + 0.5) / scale;
+            const double dx = std::max(0.0, glowReach - std::min(px, width - px));
+            const double dy = std::max(0.0, glowReach - std::min(py, height - py));
+            const double distance = std::max(0.0, glowReach - std::hypot(dx, dy));
+            const double t = distance / glowReach;
+            const double strength = 0.66 * std::pow(1 - t, 2.2);
+            image.setPixelColor(x, y, QColor::fromRgbF(
+                static_cast<float>(panel.redF() + (glow.redF() - panel.redF()) * strength),
+                static_cast<float>(panel.greenF() + (glow.greenF() - panel.greenF()) * strength),
+                static_cast<float>(panel.blueF() + (glow.blueF() - panel.blueF()) * strength)));
+        }
     }
 
+    QPainter painter(&image);
     painter.scale(scale, scale);
     beginSmooth(painter);
-    QFont font = fontOf("URW Gothic", 25, QFont::Normal);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
-    paintBubbles(painter, bubbleText(font, "Play", {85, 18}));
-    paintBubbles(painter, bubbleText(font, "Again", {85, 50}));
+    // The two words fill the panel inside the glow, one above the other,
+    // each with room for its shading below it.
+    const QFont font = fontOf("Comfortaa", 23, QFont::Bold);
+    const QRectF inside(glowReach + 2, glowReach + 2, width - 2 * glowReach - 4, height - 2 * glowReach - 4);
+    QPainterPath play = bubbleText(font, "Play", {0, 0});
+    QPainterPath again = bubbleText(font, "Again", {0, 0});
+    constexpr double lineGap = 1.5;
+    constexpr double shading = 2.2; // how far the blue-grey shading reaches below a word
+    const double total = play.boundingRect().height() + again.boundingRect().height() + lineGap + 2 * shading;
+    if (total > inside.height()) {
+        // Shrink both words alike until they fit.
+        const QTransform shrink = QTransform::fromScale(inside.height() / total, inside.height() / total);
+        play = shrink.map(play);
+        again = shrink.map(again);
+    }
+    const double fitted = std::min(total, inside.height());
+    const double top = inside.top() + (inside.height() - fitted) / 2;
+    play.translate(width / 2.0 - play.boundingRect().center().x(), top - play.boundingRect().top());
+    again.translate(width / 2.0 - again.boundingRect().center().x(),
+                    play.boundingRect().bottom() + shading + lineGap - again.boundingRect().top());
+    paintBubbles(painter, play);
+    paintBubbles(painter, again);
     return image;
 }
 
@@ -93,8 +125,7 @@ QImage paintGoButton(int scale)
     }
 
     beginSmooth(painter);
-    QPainterPath word;
-    word.addText(0, 0, fontOf("DejaVu Sans", 15, QFont::Bold), "Go");
+    QPainterPath word = lettering(fontOf("Liberation Sans", 15, QFont::Bold), {0, 0}, "Go");
     word.translate(QPointF(15, 15) - word.boundingRect().center());
     painter.setBrush(QColor(0x33, 0x33, 0x33, 180));
     painter.drawPath(word.translated(1, 1));

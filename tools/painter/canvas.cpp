@@ -3,7 +3,6 @@
 
 #include "canvas.h"
 
-#include <QFontInfo>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -31,22 +30,6 @@ double Dice::gaussian()
 {
     const double radius = std::sqrt(-2.0 * std::log(1.0 - unit()));
     return radius * std::cos(2.0 * std::numbers::pi * unit());
-}
-
-QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    const QFontInfo found(font);
-    // Where several foundries ship a family, the name carries the foundry: "Family [foundry]".
-    if (found.family() != family && !found.family().startsWith(family + " [")) {
-        qFatal("font family \"%s\" is not installed (got \"%s\")", qPrintable(family),
-               qPrintable(found.family()));
-    }
-    return font;
 }
 
 void beginSmooth(QPainter &painter)
@@ -85,18 +68,28 @@ struct StarShape {
     std::vector<Knot> arms;
 };
 
+// The star vocabulary, smallest first: a single pixel; a soft round point;
+// a point with a short four-armed glint; a sparkle with longer, tapering
+// arms. The arms are faint, so a star reads as a round light first.
 const StarShape &shapeOf(double size)
 {
-    static const std::vector<Knot> point{{0, 1}, {0.5, 1}, {0.6, 0}};
-    static const StarShape dot{point, {}};
-    static const StarShape cross{point, {{0, 1}, {0.5, 1}, {1, 0.45}, {1.5, 0}}};
-    static const StarShape square{{{0, 1}, {0.5, 1}, {std::sqrt(2.0), 0.14}, {1.8, 0}},
-                                  {{0, 1}, {0.5, 1}, {1, 0.7}, {1.5, 0}}};
+    static const double diagonal = std::sqrt(2.0);
+    static const StarShape dot{{{0, 1}, {0.5, 1}, {0.6, 0}}, {}};
+    static const StarShape point{{{0, 1}, {0.5, 1}, {1, 0.38}, {diagonal, 0.16}, {1.7, 0}}, {}};
+    static const StarShape glint{{{0, 1}, {0.5, 1}, {1, 0.62}, {diagonal, 0.3}, {2, 0.08}, {2.2, 0}},
+                                 {{0, 1}, {0.5, 1}, {1, 0.62}, {2, 0.3}, {3, 0.1}, {3.4, 0}}};
     static const StarShape sparkle{
-        {{0, 1}, {0.5, 1}, {std::sqrt(2.0), 0.5}, {std::sqrt(5.0), 0.1}, {std::sqrt(8.0), 0}},
-        {{0, 1}, {0.5, 1}, {1, 0.85}, {2, 0.35}, {2.5, 0}},
+        {{0, 1}, {0.5, 1}, {1, 0.85}, {diagonal, 0.55}, {2, 0.25}, {std::sqrt(5.0), 0.15}, {std::sqrt(8.0), 0}},
+        {{0, 1}, {0.5, 1}, {1, 0.85}, {2, 0.45}, {3, 0.22}, {4, 0.08}, {4.6, 0}},
     };
-    return size < 1.5 ? dot : size < 2.5 ? cross : size < 3.5 ? square : sparkle;
+    return size < 1.5 ? dot : size < 2.5 ? point : size < 3.5 ? glint : sparkle;
+}
+
+// The faint rays of the largest stars, which are soft discs.
+const StarShape &raysOnly()
+{
+    static const StarShape rays{{{0, 0}, {0.1, 0}}, {{0, 1}, {2, 0.7}, {3.5, 0.3}, {5, 0.08}, {5.6, 0}}};
+    return rays;
 }
 
 double weightAt(const std::vector<Knot> &knots, double distance)
@@ -164,6 +157,7 @@ void drawStar(QPainter &painter, const Star &star)
         painter.setPen(Qt::NoPen);
         painter.setBrush(body);
         painter.drawEllipse(centre, radius, radius);
+        drawSmallStar(painter, {x, y}, raysOnly(), withAlpha(star.tint, 0.4));
     }
     painter.restore();
 }

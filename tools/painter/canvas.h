@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Shared drawing helpers for the picture painter: colours, blank canvases,
-// a seeded dice, fonts by family and the little stars that most scenes use.
+// a seeded dice and the little stars that most scenes use.
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -54,10 +53,6 @@ public:
 private:
     std::mt19937 engine_;
 };
-
-// A font of an installed family at a pixel size; stops the program when the
-// family is missing so that a picture never silently changes its lettering.
-QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // A painter over the image, with antialiasing on or off.
 void beginSmooth(QPainter &painter);

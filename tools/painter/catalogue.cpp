@@ -76,5 +76,6 @@ std::vector<IconFile> allIconFiles()
     return {
         {"vantorix.ico", icoFile({paintMonoIcon(), paintIcon(32), paintIcon(16)})},
         {"vantorix.icns", icnsFile(fullColour)},
+        {"hicolor/icon-scalable.svg", desktopIconSvg()},
     };
 }

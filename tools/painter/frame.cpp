@@ -5,7 +5,6 @@
 #include "pictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <array>
 #include <string>
@@ -85,24 +84,6 @@ void writeInPixelCapitals(QPainter &painter, const char *word, QPoint at, QColor
     }
 }
 
-// On finer pixels the word is set in a bold sans serif, fitted to the box
-// the pixel capitals take.
-void writeInType(QPainter &painter, const char *word, QRect box, QColor ink)
-{
-    QPainterPath letters;
-    letters.addText(0, 0, fontOf("DejaVu Sans", 24, QFont::Bold), word);
-    const QRectF bounds = letters.boundingRect();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.translate(box.topLeft());
-    painter.scale(box.width() / bounds.width(), box.height() / bounds.height());
-    painter.translate(-bounds.topLeft());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawPath(letters);
-    painter.restore();
-}
-
 } // namespace
 
 QImage paintScopePanel(int scale)
@@ -114,10 +95,8 @@ QImage paintScopePanel(int scale)
     const char *word = "SEEKING. .";
     const QRect box = busyWordBox(word, viewSize / 2);
     const QColor ink(0x33, 0x33, 0x33);
-    if (scale == 1) {
-        writeInPixelCapitals(painter, word, box.topLeft(), ink);
-    } else {
-        writeInType(painter, word, box, ink);
-    }
+    // The same pixel capitals at every scale: on finer pixels each letter
+    // pixel is a block, as on an instrument's display.
+    writeInPixelCapitals(painter, word, box.topLeft(), ink);
     return image;
 }

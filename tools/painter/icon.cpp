@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -70,39 +68,4 @@ QImage paintMonoIcon()
         paintWindow(painter, outlineFor(32), QBrush(Qt::black, Qt::Dense4Pattern), Qt::black);
     }
     return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither);
-}
-
-QImage paintFullColourIcon(int size)
-{
-    QImage image = clearCanvas(size, size);
-    QPainter painter(&image);
-    if (size <= 16) {
-        // Too small to smooth: the classic drawing, pixel for pixel.
-        beginCrisp(painter);
-        paintWindow(painter, outlineFor(16), QColor(0x80, 0x80, 0x80), QColor(0x00, 0xff, 0xff));
-        return image;
-    }
-
-    // The 32-pixel drawing grown to the size, its corners put on whole pixels
-    // so that the upright edges stay sharp; the slanting ones are smoothed.
-    const double grow = size / 32.0;
-    const double line = std::max(1.0, std::round(grow));
-    const auto grown = [&](const QPolygon &polygon, QPoint offset) {
-        QPolygonF result;
-        for (const QPoint corner : polygon) {
-            result << QPointF(std::round((corner.x() + offset.x()) * grow) + line / 2,
-                              std::round((corner.y() + offset.y()) * grow) + line / 2);
-        }
-        return result;
-    };
-    const Outline outline = outlineFor(32);
-    beginSmooth(painter);
-    painter.setBrush(QColor(0x80, 0x80, 0x80));
-    painter.drawPolygon(grown(outline.window, outline.shadowOffset));
-    painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(grown(outline.window, {}));
-    painter.setBrush(QColor(0x00, 0xff, 0xff));
-    painter.drawPolygon(grown(outline.titleBar, {}));
-    return image;
 }

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vantorix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// vantorix-painter: draws every picture of the game window into a folder.
+// vantorix-painter: draws every picture of the game window into a folder,
+// or a contact sheet of the pictures in a folder into a file.
 //
 //     vantorix-painter <output folder>
+//     vantorix-painter --sheet <pictures folder> <sheet file>
 
+#include "fonts.h"
 #include "pictures.h"
+#include "sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +23,20 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    hideSystemFonts();
     QGuiApplication app(argc, argv);
+    loadBundledFonts();
     const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == "--sheet") {
+        if (!paintSheet(arguments.at(2)).save(arguments.at(3), "PNG")) {
+            std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(arguments.at(3)));
+            return 1;
+        }
+        return 0;
+    }
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: vantorix-painter <output folder>\n");
+        std::fprintf(stderr, "usage: vantorix-painter <output folder>\n"
+                             "       vantorix-painter --sheet <pictures folder> <sheet file>\n");
         return 2;
     }
     const QDir folder(arguments.at(1));

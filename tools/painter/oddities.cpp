@@ -13,7 +13,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -59,13 +61,6 @@ QPainterPath blob(Dice &dice, QPointF centre, double radius)
     path.closeSubpath();
     return path;
 }
-
-QPointF bezier(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t)
-{
-    const double u = 1 - t;
-    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-}
-
 } // namespace
 
 void paintMeteorScene(QPainter &painter)
@@ -94,10 +89,39 @@ void paintBrownPatchesScene(QPainter &painter)
     const Patch patches[] = {
         {{13, 12}, 7.5}, {{35, 9}, 4}, {{37, 31}, 8.5}, {{14, 35}, 5.5}, {{26, 21}, 2.8}, {{25, 42}, 3.5},
     };
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x66, 0x33, 0x00));
+    const QColor brown(0x66, 0x33, 0x00);
+    const QColor lit(0x94, 0x5c, 0x22);
+    const QColor shade(0x3e, 0x1c, 0x02);
     for (const Patch &patch : patches) {
-        painter.drawPath(blob(dice, patch.centre, patch.radius));
+        const QPainterPath body = blob(dice, patch.centre, patch.radius);
+        // Lit from the upper left like every body in the sky: a light face
+        // toward the light, the plain brown across the middle and a shaded
+        // side away from it.
+        const QPointF toLight(-0.7, -0.7);
+        QLinearGradient light(patch.centre + toLight * patch.radius, patch.centre - toLight * patch.radius);
+        light.setColorAt(0.0, lit);
+        light.setColorAt(0.38, brown);
+        light.setColorAt(0.62, brown);
+        light.setColorAt(1.0, shade);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(light);
+        painter.drawPath(body);
+
+        // Pits: a dark hollow whose rim catches the light on its far side.
+        painter.save();
+        painter.setClipPath(body, Qt::IntersectClip);
+        const int pits = patch.radius > 5 ? 3 : patch.radius > 3 ? 1 : 0;
+        for (int pit = 0; pit < pits; ++pit) {
+            const double angle = dice.between(0, 2 * std::numbers::pi);
+            const QPointF at = patch.centre + dice.between(0.2, 0.55) * patch.radius *
+                                                  QPointF(std::cos(angle), std::sin(angle));
+            const double size = dice.between(0.9, 1.6);
+            painter.setBrush(QColor(0xa8, 0x70, 0x34, 170));
+            painter.drawEllipse(at + QPointF(0.45, 0.45), size, size);
+            painter.setBrush(QColor(0x2c, 0x12, 0x00, 210));
+            painter.drawEllipse(at, size, size);
+        }
+        painter.restore();
     }
 }
 
@@ -105,27 +129,57 @@ void paintTeardropScene(QPainter &painter)
 {
     Dice dice(20007);
     paintDimStars(painter, dice, 5, {1, 1, 46, 46});
-    const QPointF head(34, 23);
-    const QPointF bend1(23, 37);
-    const QPointF bend2(3, 33);
-    const QPointF end(12, 18);
-    constexpr int steps = 90;
+
+    // The tail runs from the body to the left and winds inward, like the
+    // curl of a fern, to the black dot at its end.
+    const QPointF head(34.5, 24);
+    const QPointF end(14.5, 21);
+    const QPointF path[] = {head, {26, 29.5}, {17, 31.5}, {9.5, 27}, {8.5, 19.5}, {13, 15}, {17.5, 16.5}, end};
+    constexpr int pieces = std::size(path) - 1;
+    const auto along = [&](double t) {
+        // A smooth curve through the points (Catmull-Rom).
+        const double scaled = std::clamp(t, 0.0, 1.0) * pieces;
+        const int piece = std::min(static_cast<int>(scaled), pieces - 1);
+        const double u = scaled - piece;
+        const QPointF p0 = path[std::max(piece - 1, 0)];
+        const QPointF p1 = path[piece];
+        const QPointF p2 = path[piece + 1];
+        const QPointF p3 = path[std::min(piece + 2, pieces)];
+        return 0.5 * ((2 * p1) + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u * u +
+                      (-p0 + 3 * p1 - 3 * p2 + p3) * u * u * u);
+    };
+
+    drawGlow(painter, head, 11, QColor(0xff, 0xd8, 0x50, 70));
+    constexpr int steps = 240;
     painter.setPen(Qt::NoPen);
     for (int step = steps; step >= 0; --step) {
         const double t = static_cast<double>(step) / steps;
-        const double radius = 0.55 + 5.75 * std::pow(1 - t, 1.6);
-        painter.setBrush(QColor(static_cast<int>(255 - 50 * t), static_cast<int>(222 - 60 * t),
-                                static_cast<int>(60 - 20 * t)));
-        painter.drawEllipse(bezier(head, bend1, bend2, end, t), radius, radius);
+        // Full width at the body, narrowing quickly and then slowly, so it
+        // reads as a drop with a thread of a tail.
+        const double radius = 0.6 + 5.6 * std::pow(1 - t, 3.2);
+        const QColor warm(static_cast<int>(255 - 40 * t), static_cast<int>(214 - 84 * t), static_cast<int>(64 - 34 * t));
+        painter.setBrush(warm);
+        painter.drawEllipse(along(t), radius, radius);
     }
-    QRadialGradient shine(head, 6.3, head - QPointF(2, 2));
-    shine.setColorAt(0.0, QColor(0xff, 0xf8, 0xb0));
-    shine.setColorAt(0.5, QColor(0xff, 0xdc, 0x3c));
-    shine.setColorAt(1.0, QColor(0xf4, 0xc8, 0x34));
+    // A light edge along the outer side of the first part of the tail.
+    for (int step = 30; step <= 120; ++step) {
+        const double t = static_cast<double>(step) / steps;
+        const double radius = 0.6 + 5.6 * std::pow(1 - t, 3.2);
+        painter.setBrush(QColor(255, 240, 170, 60));
+        painter.drawEllipse(along(t) + QPointF(0, 0.5 * radius), 0.45 * radius, 0.45 * radius);
+    }
+
+    // The body, lit from the upper left, with a bright spot of light.
+    QRadialGradient shine(head, 6.3, head - QPointF(2.2, 2.4));
+    shine.setColorAt(0.0, QColor(0xff, 0xfc, 0xd8));
+    shine.setColorAt(0.3, QColor(0xff, 0xe4, 0x5a));
+    shine.setColorAt(0.8, QColor(0xf0, 0xb8, 0x2a));
+    shine.setColorAt(1.0, QColor(0xc8, 0x86, 0x1c));
     painter.setBrush(shine);
-    painter.drawEllipse(head, 6.3, 6.3);
+    painter.drawEllipse(head, 6.2, 6.2);
+
     painter.setBrush(QColor(0, 0, 0));
-    painter.drawEllipse(end, 1.5, 1.5);
+    painter.drawEllipse(end, 1.4, 1.4);
 }
 
 void paintStationScene(QPainter &painter)

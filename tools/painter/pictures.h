@@ -31,11 +31,15 @@ QImage paintAgainButton(int scale);
 QImage paintGoButton(int scale);
 QImage paintComet(int scale);
 
-// The program icon: in the sixteen classic colours at 16 or 32 pixels, in
-// two colours at 32, and in full colour with a clear surround at any size.
+// The program icon of the window: in the sixteen classic colours at 16 or
+// 32 pixels, and in two colours at 32.
 QImage paintIcon(int size);
 QImage paintMonoIcon();
+
+// The desktop's icon for the game (menus, docks, software centres): in full
+// colour with a clear surround at any size, and as SVG text.
 QImage paintFullColourIcon(int size);
+QByteArray desktopIconSvg();
 
 // Icon files holding several images: a Windows .ico of indexed images and a
 // macOS .icns of full-colour ones (icnsSizes, smallest first).
@@ -56,5 +60,6 @@ struct IconFile {
 // All pictures with the names of their files.
 std::vector<Picture> paintAll();
 
-// The icon files, made from the icon pictures.
+// The icon files: the .ico and .icns made from the icon pictures, and the
+// desktop icon as SVG.
 std::vector<IconFile> allIconFiles();

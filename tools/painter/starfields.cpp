@@ -111,7 +111,15 @@ void paintEvenScatterScene(QPainter &painter)
 {
     Dice dice(20018);
     const QRectF withEdge(-1, -1, fieldSize + 2, fieldSize + 2);
-    paintSmallStars(painter, dice, 55, uniformIn(withEdge), evenGap(withEdge, 55));
+    std::vector<Star> stars = smallStars(dice, scatter(dice, 55, uniformIn(withEdge), evenGap(withEdge, 55)));
+    // Stars on or by the edge line stay single points, so that only a few
+    // of its pixels are lit.
+    for (Star &star : stars) {
+        if (!QRectF(1, 1, fieldSize - 2, fieldSize - 2).contains(star.at)) {
+            star.size = 1;
+        }
+    }
+    drawStars(painter, stars);
 }
 
 void paintFullScatterScene(QPainter &painter)

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QValidator>
+
+namespace vx {
+
+// Holds a text box to at most a number of characters as the player sees
+// them (grapheme clusters), never cutting one in two. Qt's own length limit
+// counts UTF-16 units, so pasting "1" and an emoji into a two-character box
+// would keep half of the emoji's surrogate pair.
+//
+// Like that limit, what does not fit is dropped from what was just put in:
+// the characters just before the cursor go, and the rest of the text stays.
+class CharacterLimit final : public QValidator {
+public:
+    CharacterLimit(int characters, QObject* parent);
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    int characters_;
+};
+
+// The first `characters` whole characters of a text.
+QString firstCharacters(const QString& text, int characters);
+
+} // namespace vx
