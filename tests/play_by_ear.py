@@ -249,7 +249,40 @@ def play(orca, window):
     raise Failure("twenty guesses by the compass did not find the galaxy")
 
 
+def listen(path):
+    """Writes down, one a line, the changes the game reports to every client."""
+    import pyatspi
+    out = open(path, "w", buffering=1, encoding="utf-8")
+
+    def heard(event):
+        try:
+            out.write(f"{event.type} {event.detail1} {event.source.getRoleName()}: {event.source.name}\n")
+        except Exception:  # an object gone by the time it is asked
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing",
+                                           "object:property-change:accessible-name")
+    pyatspi.Registry.start()
+
+
+def check_changes_reported(path, guesses):
+    """The scope and the compass report a change per guess, not per tick."""
+    with open(path, encoding="utf-8") as log:
+        changes = log.read().splitlines()
+    scope = [c for c in changes if c.endswith("image: Scope")]
+    compass = [c for c in changes if re.search(r"image: (The galaxy lies|Found$)", c)]
+    if len(scope) < 2:
+        raise Failure("the listener heard nothing of the scope")
+    if len(scope) > 2 * guesses:
+        raise Failure(f"the scope reported {len(scope)} changes in {guesses} guesses")
+    if len(compass) > guesses + 1:
+        raise Failure(f"the compass reported {len(compass)} changes in {guesses} guesses")
+    print(f"reported in {guesses} guesses: {len(scope)} changes of the scope, {len(compass)} of the compass")
+
+
 def main():
+    if sys.argv[1] == "--listen":
+        return listen(sys.argv[2])
     program = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="vantorix-by-ear-") as folder:
         # Orca and the game keep no settings of the machine's user.
@@ -269,6 +302,9 @@ def main():
 
             orca = Orca(folder, env)
             orca.await_saying(r"^Screen reader on", "that it is on")
+            changes = os.path.join(folder, "changes.log")
+            listener = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--listen", changes], env=env)
+            started.append(listener)
 
             game = subprocess.Popen([program], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -286,6 +322,7 @@ def main():
             wait_until("a new game: the counter at 0 and Play again gone",
                        lambda: counter_and_again() == ("0", False))
             print(f"found in {guesses} guesses; Play again started a new game")
+            check_changes_reported(changes, guesses)
 
             spoken = orca.utterances()
             notifications = [s for s in spoken if s.startswith("notification ")]
