@@ -71,6 +71,10 @@ Announcer::Announcer(QWidget& window)
 void Announcer::say(const QString& sentence)
 {
     widget_->sentence = sentence;
+    // The new name first, so that no client goes on with the one it kept
+    // from the last sentence.
+    QAccessibleEvent renamed(widget_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(widget_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -3,7 +3,7 @@
 """Plays a whole game of Vantorix by ear, as a blind player would.
 
 Runs inside an X server and a private D-Bus session (see
-play_by_ear_in_xvfb.sh). Starts the accessibility bus, the Orca screen reader
+play_by_ear_in_xvfb.sh). Starts the accessibility bus (AT-SPI), the Orca screen reader
 (headless: it writes what it would say to its debug file) and the game, then
 plays with keys only and chooses each next guess only from what Orca says,
 until the galaxy is found; then presses Play again. Before the first guess it
@@ -15,11 +15,12 @@ machine needs: a broken game fails by never saying the awaited words.
 """
 
 import os
+import pty
 import re
-import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TIMEOUT = 60.0
@@ -47,21 +48,42 @@ class Orca:
     """The screen reader, and what it has said so far."""
 
     def __init__(self, folder, env):
-        self.log = os.path.join(folder, "orca.log")
-        # Orca writes its debug file block by block; given a terminal it
-        # writes line by line, and `script` gives it one and copies it out.
+        # Orca refuses to start while another Orca of the same user runs (a
+        # test running beside this one, or the user's own); it asks pgrep,
+        # which here answers that there is none.
+        tools = os.path.join(folder, "tools")
+        os.mkdir(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        # Orca writes its debug file block by block, but line by line to a
+        # terminal: it gets one, and a thread here reads what it writes.
+        self.terminal, screen = pty.openpty()
+        self.screen = screen
+        self.text = []
+        self.lock = threading.Lock()
         self.process = subprocess.Popen(
-            ["script", "--quiet", "--flush", "--return", "--command", "orca --debug-file /dev/tty", self.log],
-            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            ["orca", "--debug-file", os.ttyname(screen)],
+            env=dict(env, PATH=tools + os.pathsep + env["PATH"]),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
         self.heard = 0  # utterances already taken into account
 
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.terminal, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            with self.lock:
+                self.text.append(data.decode("utf-8", errors="replace"))
+
     def utterances(self):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                lines = log.read().replace("\r", "").split("\n")
-        except FileNotFoundError:
-            return []
+        with self.lock:
+            lines = "".join(self.text).replace("\r", "").split("\n")
         return [m.group(1) for m in map(SPEECH.search, lines) if m]
 
     def await_saying(self, pattern, what):
@@ -80,11 +102,14 @@ class Orca:
         return wait_until(f"Orca to say {what}", said)
 
     def stop(self):
+        self.process.terminate()
         try:
-            os.killpg(self.process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        self.process.wait(timeout=10)
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.screen)
+        os.close(self.terminal)
 
 
 def keys(*arguments):
@@ -177,18 +202,33 @@ class Range:
             self.low = self.high = guessed
 
 
-def play(orca):
-    """A whole game from the keyboard, each guess chosen by what Orca said last."""
+def play(orca, window):
+    """A whole game from the keyboard, each guess chosen by what Orca said last.
+
+    The first guess types a column out of range, to hear the warning box and
+    close it with Space; the scope then goes to the nearest column there is.
+    """
     columns, rows = Range(), Range()
     for guess in range(1, 21):
         column, row = columns.middle(), rows.middle()
-        type_number(column)
+        typed_column = 0 if guess == 1 else column
+        type_number(typed_column)
         keys("key", "Tab")
         orca.await_saying(r"^Row text", "that the Row box has the focus")
         type_number(row)
         keys("key", "Tab")
         orca.await_saying(r"^Go push button", "that Go has the focus")
         keys("key", "space")
+        if typed_column == 0:
+            orca.await_saying(r"^alert Vantorix", "that an alert is open")
+            orca.await_saying(r"^The numers must be between 1 and 50", "the warning")
+            orca.await_saying(r"^OK push button", "that OK has the focus")
+            keys("key", "space")
+            # With no window manager on this X server, nothing gives the
+            # focus back to the game's window once the box has gone; a
+            # desktop does that itself.
+            keys("windowfocus", "--sync", window)
+            column = 1
         match = orca.await_saying(ANNOUNCEMENT.pattern, f"what guess {guess} found")
         print(f"guess {guess}: {match.group(0)}")
         if (int(match.group(1)), int(match.group(2)), int(match.group(3))) != (guess, column, row):
@@ -209,7 +249,40 @@ def play(orca):
     raise Failure("twenty guesses by the compass did not find the galaxy")
 
 
+def listen(path):
+    """Writes down, one a line, the changes the game reports to every client."""
+    import pyatspi
+    out = open(path, "w", buffering=1, encoding="utf-8")
+
+    def heard(event):
+        try:
+            out.write(f"{event.type} {event.detail1} {event.source.getRoleName()}: {event.source.name}\n")
+        except Exception:  # an object gone by the time it is asked
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing",
+                                           "object:property-change:accessible-name")
+    pyatspi.Registry.start()
+
+
+def check_changes_reported(path, guesses):
+    """The scope and the compass report a change per guess, not per tick."""
+    with open(path, encoding="utf-8") as log:
+        changes = log.read().splitlines()
+    scope = [c for c in changes if c.endswith("image: Scope")]
+    compass = [c for c in changes if re.search(r"image: (The galaxy lies|Found$)", c)]
+    if len(scope) < 2:
+        raise Failure("the listener heard nothing of the scope")
+    if len(scope) > 2 * guesses:
+        raise Failure(f"the scope reported {len(scope)} changes in {guesses} guesses")
+    if len(compass) > guesses + 1:
+        raise Failure(f"the compass reported {len(compass)} changes in {guesses} guesses")
+    print(f"reported in {guesses} guesses: {len(scope)} changes of the scope, {len(compass)} of the compass")
+
+
 def main():
+    if sys.argv[1] == "--listen":
+        return listen(sys.argv[2])
     program = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="vantorix-by-ear-") as folder:
         # Orca and the game keep no settings of the machine's user.
@@ -221,15 +294,17 @@ def main():
         started = []
         orca = None
         try:
-            bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            started.append(bus)
+            # Asking for its address starts the accessibility bus, as a
+            # desktop session would on the first request.
             wait_until("the accessibility bus", lambda: subprocess.run(
                 ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
+                 "org.a11y.Bus.GetAddress"], capture_output=True, env=env).returncode == 0)
 
             orca = Orca(folder, env)
             orca.await_saying(r"^Screen reader on", "that it is on")
+            changes = os.path.join(folder, "changes.log")
+            listener = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--listen", changes], env=env)
+            started.append(listener)
 
             game = subprocess.Popen([program], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -239,7 +314,7 @@ def main():
             orca.await_saying(r"^Column text", "that the Column box has the focus")
             check_tree_at_start()
 
-            guesses = play(orca)
+            guesses = play(orca, window)
 
             keys("key", "Tab")
             orca.await_saying(r"^Play again push button", "that Play again has the focus")
@@ -247,6 +322,7 @@ def main():
             wait_until("a new game: the counter at 0 and Play again gone",
                        lambda: counter_and_again() == ("0", False))
             print(f"found in {guesses} guesses; Play again started a new game")
+            check_changes_reported(changes, guesses)
 
             spoken = orca.utterances()
             notifications = [s for s in spoken if s.startswith("notification ")]
@@ -255,6 +331,7 @@ def main():
             pictures = [s for s in spoken if "compass" in s.lower() or "Sky view" in s or "image" in s]
             if pictures:
                 raise Failure(f"Orca spoke of pictures on its own: {pictures}")
+            print("Orca said:\n  " + "\n  ".join(spoken))
         except Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             if orca:
