@@ -62,9 +62,13 @@ class Orca:
         self.screen = screen
         self.text = []
         self.lock = threading.Lock()
+        # What Orca adds of its own ("push button", "alert") is in the
+        # machine's language; the test listens for the English words, so Orca
+        # speaks English whatever the locale the game runs under.
+        english = {"LANGUAGE": "en", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}
         self.process = subprocess.Popen(
             ["orca", "--debug-file", os.ttyname(screen)],
-            env=dict(env, PATH=tools + os.pathsep + env["PATH"]),
+            env=dict(env, PATH=tools + os.pathsep + env["PATH"], **english),
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
