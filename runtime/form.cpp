@@ -3,9 +3,9 @@
 
 #include "form.h"
 
-#include "character_limit.h"
 #include "accessible_tree.h"
 #include "announcer.h"
+#include "character_limit.h"
 #include "dispatcher.h"
 #include "fonts.h"
 #include "widgets.h"

@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "scripted_random.h"
 #include "vantorix.h"
+#include "vantorix_accessibility.h"
 #include "vantorix_window.h"
 
 #include <QStringList>
@@ -25,8 +26,7 @@ public:
     QStringList prompts;
 };
 
-inline constexpr std::array<std::string_view, 9> compassFaces{
-    "UP", "UPLEFT", "UPRIGHT", "LEFTY", "RIGHT", "DOWNLEFT", "DOWNRIGHT", "DOWN", "GOOD"};
+inline constexpr auto& compassFaces = vantorixCompassFaces;
 
 // The real window with the game bound to it, a scripted random sequence and
 // a message box that only records. A run-time error is recorded, not shown.

@@ -6,6 +6,7 @@
 // from above: the rim is lit at the top, the scope's frame casts a shadow
 // downwards and the tile sits on a soft shadow of its own.
 #include "desktop_icon_sketch.h"
+#include "galaxy_shape.h"
 
 #include <QRectF>
 
@@ -125,26 +126,15 @@ void sketchStars(Sketch &sketch)
 // The galaxy of the game's galaxy view, grown to fill the scope: a tilted
 // disc lying from lower left to upper right, two arms winding out of a pale
 // blue-white core.
-constexpr double galaxyTilt = -33;      // degrees
-constexpr double galaxyFlattening = 0.45;
 constexpr double galaxyGrowth = 3.2;   // board units per unit of the galaxy view
 
 QTransform galaxyToBoard()
 {
     QTransform transform;
     transform.translate(scope.center().x(), scope.center().y());
-    transform.rotate(galaxyTilt);
-    transform.scale(galaxyGrowth, galaxyGrowth * galaxyFlattening);
+    transform.rotate(galaxy::tilt);
+    transform.scale(galaxyGrowth, galaxyGrowth * galaxy::flattening);
     return transform;
-}
-
-// A point on an arm in the galaxy's plane; along runs from the core (0) to the tip (1).
-QPointF armPoint(int arm, double along)
-{
-    constexpr double turn = 5.0;
-    const double angle = arm * std::numbers::pi + (along - 1) * turn + 0.5;
-    const double radius = 2.2 * std::exp(0.45 * along * turn);
-    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 // An arm as a ribbon that tapers towards its tip, in board units.
@@ -156,8 +146,8 @@ QPainterPath armRibbon(int arm, double width)
     QPolygonF left, right;
     for (int step = 0; step <= steps; ++step) {
         const double along = start + (1 - start) * step / steps;
-        const QPointF here = armPoint(arm, along);
-        const QPointF ahead = armPoint(arm, along + 0.01);
+        const QPointF here = galaxy::armPoint(arm, along);
+        const QPointF ahead = galaxy::armPoint(arm, along + 0.01);
         QPointF across(-(ahead - here).y(), (ahead - here).x());
         across /= std::hypot(across.x(), across.y());
         const double half = width * (0.35 + 0.65 * std::sin(std::numbers::pi * std::min(1.0, along * 1.25))) / 2;
@@ -196,7 +186,7 @@ void sketchGalaxy(Sketch &sketch)
     const double speckles[] = {0.42, 0.66, 0.86};
     for (int arm = 0; arm < 2; ++arm) {
         for (const double along : speckles) {
-            const QPointF at = toBoard.map(armPoint(arm, along + 0.03 * arm));
+            const QPointF at = toBoard.map(galaxy::armPoint(arm, along + 0.03 * arm));
             sketch.fill(circle(at, 2.6), Fill::radial(at, 2.6, {{0, QColor(255, 255, 255, 255)},
                                                                {0.5, QColor(255, 255, 255, 200)},
                                                                {1, QColor(255, 255, 255, 0)}}));

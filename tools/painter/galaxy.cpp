@@ -3,37 +3,23 @@
 
 // View 0: the spiral galaxy the player is looking for.
 #include "canvas.h"
+#include "galaxy_shape.h"
 #include "scatter.h"
 #include "scenes.h"
 
 #include <QPainter>
 #include <QTransform>
 
-#include <cmath>
-#include <numbers>
-
 namespace {
-
-constexpr double tilt = -33;         // degrees; the disc lies from lower left to upper right
-constexpr double flattening = 0.45;  // how much the tilt squeezes the disc
 
 // Maps the galaxy's own plane onto the field.
 QTransform discToField()
 {
     QTransform transform;
     transform.translate(24, 24);
-    transform.rotate(tilt);
-    transform.scale(1.0, flattening);
+    transform.rotate(galaxy::tilt);
+    transform.scale(1.0, galaxy::flattening);
     return transform;
-}
-
-// A point on one of the two arms; along runs from the core (0) to the tip (1).
-QPointF armPoint(int arm, double along)
-{
-    constexpr double turn = 5.0;
-    const double angle = arm * std::numbers::pi + (along - 1) * turn + 0.5;
-    const double radius = 2.2 * std::exp(0.45 * along * turn);
-    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 void paintHaze(QPainter &painter)
@@ -52,7 +38,7 @@ void paintArms(QPainter &painter, Dice &dice)
     for (int i = 0; i < 1000; ++i) {
         const double along = 0.14 + 0.86 * dice.unit();
         const double spread = 0.5 + 1.4 * along;
-        const QPointF inPlane = armPoint(i % 2, along) + QPointF(spread * dice.gaussian(), spread * dice.gaussian());
+        const QPointF inPlane = galaxy::armPoint(i % 2, along) + QPointF(spread * dice.gaussian(), spread * dice.gaussian());
         const double warmth = dice.unit();
         const QColor colour(static_cast<int>(195 + 50 * warmth), static_cast<int>(80 + 35 * dice.unit()),
                             static_cast<int>(240 - 40 * warmth), static_cast<int>(30 - 10 * along));
@@ -66,7 +52,7 @@ void paintSpeckles(QPainter &painter, Dice &dice)
     const QTransform toField = discToField();
     for (int i = 0; i < 44; ++i) {
         const double along = 0.2 + 0.8 * dice.unit();
-        const QPointF inPlane = armPoint(i % 2, along) + QPointF(0.7 * dice.gaussian(), 0.7 * dice.gaussian());
+        const QPointF inPlane = galaxy::armPoint(i % 2, along) + QPointF(0.7 * dice.gaussian(), 0.7 * dice.gaussian());
         QColor white(255, 255, 255);
         white.setAlphaF(static_cast<float>(dice.between(0.55, 1.0)));
         drawStar(painter, {toField.map(inPlane), dice.unit() < 0.8 ? 1.0 : 2.0, white});
