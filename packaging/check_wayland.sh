@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game runs natively on Wayland and draws the same window there as on X11.
 # Starts the program on a headless weston (no XWayland, so it cannot fall
-# back to X11) and on a private X server, one second after each window
-# appears, and compares the client areas. On Wayland Qt draws its own frame
+# back to X11) and on a private X server, takes each window once it has
+# settled, and compares the client areas. On Wayland Qt draws its own frame
 # around the window and weston places it anywhere, so the X11 client area is
 # looked for inside the Wayland frame; outside it the desktop is one colour
-# that the game never shows. Nothing moves in that first second, so the two
+# that the game never shows. Nothing moves before the first guess, so the two
 # must agree pixel for pixel except a blinking text caret, which one side
 # may show and the other not.
 #   packaging/check_wayland.sh /usr/games/vantorix
@@ -27,12 +27,28 @@ stop_wayland() {
 }
 trap 'stop_wayland; rm -rf "$work"' EXIT
 
+# Takes screenshots with the given command until two in a row agree but for
+# the caret: the window has drawn itself, however long a loaded machine took.
+settled() { # out command...
+    local out=$1 deadline=$((SECONDS + 60)) differing
+    shift
+    "$@" "$work/settling.png"
+    while [ $SECONDS -lt $deadline ]; do
+        sleep 0.3
+        "$@" "$out"
+        differing=$(compare -metric AE "$work/settling.png" "$out" null: 2>&1 || true)
+        [[ "$differing" =~ ^[0-9]+$ ]] && [ "$differing" -le "$caret_pixels" ] && return 0
+        mv "$out" "$work/settling.png"
+    done
+    fail "the window did not settle within 60 s"
+}
+
 # The X11 side.
 (
     start_xvfb
     start_program "$program"
-    sleep 1
-    import -window "$window" "$work/x11.png"
+    x11_shot() { import -window "$window" "$1"; }
+    settled "$work/x11.png" x11_shot
 )
 size=$(identify -format '%wx%h' "$work/x11.png")
 
@@ -65,18 +81,20 @@ screenshot() { # the newest screenshot of the whole output
     (cd "$work/shots" && weston-screenshooter) >/dev/null 2>&1 || fail "weston-screenshooter failed"
     ls "$work"/shots/*.png
 }
+wayland_shot() { cp "$(screenshot)" "$1"; }
+# Where the window stands: all that is not the desktop's colour.
+frame_of() { convert "$1" -bordercolor "$background" -border 1 -format '%@' info: 2>/dev/null || true; }
 # The window has appeared once something other than the desktop shows.
 frame=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     kill -0 "$wayland_app" 2>/dev/null || fail "the program exited on Wayland: $(cat "$work/wayland-app.log")"
-    frame=$(convert "$(screenshot)" -bordercolor "$background" -border 1 -format '%@' info: 2>/dev/null || true)
+    frame=$(frame_of "$(screenshot)")
     case "$frame" in 0x0* | 1x1* | "") frame="" ;; *) break ;; esac
     sleep 0.1
 done
-[ -n "$frame" ] || fail "no window on Wayland within 10 s"
-sleep 1
-shot=$(screenshot)
-cp "$shot" "$work/wayland-output.png"
+[ -n "$frame" ] || fail "no window on Wayland within 60 s"
+settled "$work/wayland-output.png" wayland_shot
+frame=$(frame_of "$work/wayland-output.png")
 # The border added for the trim shifted the frame by one pixel.
 read -r fw fh fx fy <<<"$(tr 'x+' '  ' <<<"$frame")"
 convert "$work/wayland-output.png" -crop "${fw}x${fh}+$((fx - 1))+$((fy - 1))" +repage "$work/wayland-frame.png"
