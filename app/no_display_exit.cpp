@@ -9,10 +9,7 @@
 
 namespace vx {
 
-NoDisplayExit::NoDisplayExit()
-{
-    previous_ = qInstallMessageHandler(&NoDisplayExit::handle);
-}
+NoDisplayExit::NoDisplayExit() { previous_ = qInstallMessageHandler(&NoDisplayExit::handle); }
 
 NoDisplayExit::~NoDisplayExit()
 {

@@ -17,8 +17,7 @@ namespace vx {
 // Qt's other messages of that moment (its own account of the failed
 // connection among them) are held back, and passed on unchanged once the
 // display is open.
-class NoDisplayExit
-{
+class NoDisplayExit {
 public:
     NoDisplayExit();
     ~NoDisplayExit();

@@ -52,6 +52,7 @@ void VantorixGame::showStartCompass()
 void VantorixGame::updateCompass()
 {
     hideCompass();
+    // clang-format off
     //             face       row Y    column X
     showFaceWhere(GOOD,      same,    same);
     showFaceWhere(UP,        greater, same);
@@ -62,6 +63,7 @@ void VantorixGame::updateCompass()
     showFaceWhere(DOWNLEFT,  less,    greater);
     showFaceWhere(DOWNRIGHT, less,    less);
     showFaceWhere(DOWN,      less,    same);
+    // clang-format on
 }
 
 bool VantorixGame::guessIsGalaxy()

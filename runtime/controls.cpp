@@ -52,10 +52,7 @@ void Control::setVisible(bool visible)
     widget_.setVisible(visible);
 }
 
-void Control::place()
-{
-    widget_.setGeometry(pixelsOf(left_), pixelsOf(top_), pixelsOf(width_), pixelsOf(height_));
-}
+void Control::place() { widget_.setGeometry(pixelsOf(left_), pixelsOf(top_), pixelsOf(width_), pixelsOf(height_)); }
 
 Label::Label(QLabel& widget, float left, float top, float width, float height)
     : Control(widget, left, top, width, height)
@@ -75,7 +72,8 @@ TextBox::TextBox(QLineEdit& widget, float left, float top, float width, float he
 QString TextBox::Text() const { return edit_.text(); }
 void TextBox::setText(const QString& text) { edit_.setText(text); }
 
-CommandButton::CommandButton(QAbstractButton& widget, Dispatcher& dispatcher, float left, float top, float width, float height)
+CommandButton::CommandButton(QAbstractButton& widget, Dispatcher& dispatcher, float left, float top, float width,
+                             float height)
     : Control(widget, left, top, width, height)
     , button_(widget)
     , dispatcher_(dispatcher)

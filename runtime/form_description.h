@@ -35,19 +35,19 @@ inline constexpr int noIndex = -1;
 struct ControlDescription {
     ControlKind kind{};
     std::string_view name{};
-    int index = noIndex;            // member of a control array when not noIndex
-    Twips left = 0, top = 0;        // a line: its start (X1, Y1)
-    Twips width = 0, height = 0;    // a line: its end (X2, Y2)
-    bool visible = true;            // a timer: enabled
-    std::string_view text{};        // caption of a label, text of a text box
+    int index = noIndex;         // member of a control array when not noIndex
+    Twips left = 0, top = 0;     // a line: its start (X1, Y1)
+    Twips width = 0, height = 0; // a line: its end (X2, Y2)
+    bool visible = true;         // a timer: enabled
+    std::string_view text{};     // caption of a label, text of a text box
     FontDescription font{};
     BgrColour foreColour = 0;
     BgrColour backColour = 0;
     int tabIndex = -1;
-    std::string_view picture{};     // an image's or a button's picture, by file name
+    std::string_view picture{}; // an image's or a button's picture, by file name
     int lineWidthPixels = 1;
     int intervalMs = 0;
-    int maxLength = 0;              // a text box: 0 means no limit
+    int maxLength = 0; // a text box: 0 means no limit
     MousePointer pointer = MousePointer::Default;
 };
 
@@ -74,7 +74,7 @@ struct FormDescription {
     Twips clientWidth = 0, clientHeight = 0;
     BgrColour backColour = 0;
     FontDescription font{};
-    std::string_view pictureFolder{}; // resource folder of the pictures, e.g. ":/pictures/"
+    std::string_view pictureFolder{};               // resource folder of the pictures, e.g. ":/pictures/"
     std::span<const ControlDescription> controls{}; // front to back
     std::span<const AccessibleText> accessibleTexts{};
     std::span<const AccessibleGroup> accessibleGroups{};

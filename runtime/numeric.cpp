@@ -23,10 +23,16 @@ qsizetype numberPrefixEnd(const QString& text, qsizetype start)
     if (at(i) == u'+' || at(i) == u'-')
         ++i;
     qsizetype digits = 0;
-    while (isDigit(at(i))) { ++i; ++digits; }
+    while (isDigit(at(i))) {
+        ++i;
+        ++digits;
+    }
     if (at(i) == u'.') {
         ++i;
-        while (isDigit(at(i))) { ++i; ++digits; }
+        while (isDigit(at(i))) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0)
         return start;
@@ -37,7 +43,8 @@ qsizetype numberPrefixEnd(const QString& text, qsizetype start)
         if (at(j) == u'+' || at(j) == u'-')
             ++j;
         if (isDigit(at(j))) {
-            while (isDigit(at(j))) ++j;
+            while (isDigit(at(j)))
+                ++j;
             return j;
         }
     }

@@ -10,8 +10,8 @@ namespace vx {
 void ClockRandom::Randomize()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    generator_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    generator_.seed(
+        static_cast<std::mt19937::result_type>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 double ClockRandom::Rnd()

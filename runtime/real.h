@@ -42,8 +42,7 @@ private:
     static constexpr double checked(double value)
     {
         // NaN (invalid operation) and infinity (overflow) both end the program.
-        if (value != value || value > std::numeric_limits<double>::max()
-            || value < -std::numeric_limits<double>::max())
+        if (value != value || value > std::numeric_limits<double>::max() || value < -std::numeric_limits<double>::max())
             throw RunTimeError::overflow();
         return value;
     }

@@ -121,9 +121,6 @@ LineWidget::LineWidget(QColor colour, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LineWidget::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), colour_);
-}
+void LineWidget::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), colour_); }
 
 } // namespace vx

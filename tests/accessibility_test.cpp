@@ -48,7 +48,10 @@ struct HeardGame : GameFixture {
         form.textBox("yy").setText(row);
         dispatcher.run([this] { game.Gogo_Click(); });
     }
-    void tick() { dispatcher.run([this] { game.MoveIt_Timer(); }); }
+    void tick()
+    {
+        dispatcher.run([this] { game.MoveIt_Timer(); });
+    }
     void travel()
     {
         for (int i = 0; i < 10; ++i)
@@ -77,6 +80,7 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
+        // clang-format off
         QTest::newRow("column box") << "xx" << noIndex << int(QAccessible::EditableText) << "Column" << "Column of the guess, 1 to 50";
         QTest::newRow("row box") << "yy" << noIndex << int(QAccessible::EditableText) << "Row" << "Row of the guess, 1 to 50";
         QTest::newRow("go") << "Gogo" << noIndex << int(QAccessible::Button) << "Go" << "Send the scope to the typed column and row";
@@ -87,6 +91,7 @@ private slots:
         QTest::newRow("empty view") << "Mag" << 1 << int(QAccessible::Graphic) << "Sky view" << "Empty sky, not a single star";
         QTest::newRow("banner") << "DONEONE" << noIndex << int(QAccessible::Graphic) << "Great Job!" << "You Found It!";
         QTest::newRow("announcement") << "Announcement" << noIndex << int(QAccessible::Notification) << "" << "";
+        // clang-format on
     }
     void controlsSayWhatTheyAre()
     {
@@ -98,8 +103,8 @@ private slots:
         HeardGame f(10, 10);
         // The compass and the announcement are no controls of the window, only objects of the tree.
         QWidget& widget = control == "Compass" || control == "Announcement"
-                              ? *f.form.window().findChild<QWidget*>(control)
-                              : f.form.widget(control.toStdString(), index);
+            ? *f.form.window().findChild<QWidget*>(control)
+            : f.form.widget(control.toStdString(), index);
         QCOMPARE(int(accessibleOf(widget)->role()), role);
         QCOMPARE(said(widget, QAccessible::Name), name);
         QCOMPARE(said(widget, QAccessible::Description), description);
@@ -113,7 +118,8 @@ private slots:
         for (int i = 0; i <= 19; ++i)
             QVERIFY(!said(f.form.widget("Mag", i), QAccessible::Description).isEmpty());
         for (const auto face : compassFaces)
-            QVERIFY(said(f.form.widget(face), QAccessible::Name).startsWith(face == "GOOD" ? "Found" : "The galaxy lies"));
+            QVERIFY(
+                said(f.form.widget(face), QAccessible::Name).startsWith(face == "GOOD" ? "Found" : "The galaxy lies"));
         f.form.label("GuessShow").setCaption("7");
         QCOMPARE(said(f.form.widget("GuessShow"), QAccessible::Name), "7");
     }
@@ -168,10 +174,12 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<bool>("covered");
+        // clang-format off
         QTest::newRow("opaque over all of it") << "view02.png" << 0 << true << true;
         QTest::newRow("opaque, hidden") << "view02.png" << 0 << false << false;
         QTest::newRow("opaque over part of it") << "view02.png" << 150 << true << false;
         QTest::newRow("with transparent pixels") << "hbar.png" << 0 << true << false;
+        // clang-format on
     }
     void whatCoversAPicture()
     {
@@ -181,13 +189,21 @@ private slots:
         QFETCH(bool, covered);
         const std::string frontPicture = front.toStdString();
         const std::array controls{
-            ControlDescription{.kind = ControlKind::Image, .name = "Front", .left = left, .width = 900,
-                               .height = 900, .visible = visible, .picture = frontPicture},
-            ControlDescription{.kind = ControlKind::Image, .name = "Behind", .width = 900, .height = 900,
-                               .picture = "view01.png"},
+            ControlDescription{.kind = ControlKind::Image,
+                               .name = "Front",
+                               .left = left,
+                               .width = 900,
+                               .height = 900,
+                               .visible = visible,
+                               .picture = frontPicture},
+            ControlDescription{
+                .kind = ControlKind::Image, .name = "Behind", .width = 900, .height = 900, .picture = "view01.png"},
         };
-        const FormDescription description{.name = "Test", .clientWidth = 9000, .clientHeight = 9000,
-                                          .pictureFolder = ":/pictures/", .controls = controls};
+        const FormDescription description{.name = "Test",
+                                          .clientWidth = 9000,
+                                          .clientHeight = 9000,
+                                          .pictureFolder = ":/pictures/",
+                                          .controls = controls};
         Dispatcher dispatcher([](const RunTimeError&) {});
         Form form(description, dispatcher);
         form.load([] {});
@@ -219,17 +235,20 @@ private slots:
         f.form.textBox("xx").setText("25"); // the box as the player left it decides the words
         f.travel();
         QCOMPARE(f.heard.size(), 2);
-        QCOMPARE(f.heard.last(), "Guess 2, column 25 row 20: empty sky, not a single star. The galaxy lies to the left.");
+        QCOMPARE(f.heard.last(),
+                 "Guess 2, column 25 row 20: empty sky, not a single star. The galaxy lies to the left.");
     }
 
     void theFindSaysHowManyGuessesAndWherePlayAgainIs_data()
     {
         QTest::addColumn<int>("misses");
         QTest::addColumn<QString>("sentence");
+        // clang-format off
         QTest::newRow("first guess") << 0
             << "Guess 1, column 7 row 7: the galaxy: a tilted spiral with pink-violet arms. Found! It took 1 guess. Play again is next: press Tab.";
         QTest::newRow("third guess") << 2
             << "Guess 3, column 7 row 7: the galaxy: a tilted spiral with pink-violet arms. Found! It took 3 guesses. Play again is next: press Tab.";
+        // clang-format on
     }
     void theFindSaysHowManyGuessesAndWherePlayAgainIs()
     {

@@ -55,6 +55,7 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursorAfter");
         const QString grin = QStringLiteral("\U0001F600");
+        // clang-format off
         QTest::newRow("digit and emoji into an empty box") << "" << 0 << "1" + grin << "1" + grin << 3;
         QTest::newRow("emoji after a digit") << "1" << 1 << grin << "1" + grin << 3;
         QTest::newRow("emoji into a full box") << "12" << 2 << grin << "12" << 2;
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("emoji and digit after an emoji") << grin << 2 << grin + "1" << grin + grin << 4;
         QTest::newRow("flag after a digit") << "1" << 1 << QStringLiteral("\U0001F1E9\U0001F1EA") << QStringLiteral("1\U0001F1E9\U0001F1EA") << 5;
         QTest::newRow("accented digit after a digit") << "1" << 1 << QStringLiteral("7\u0301") << QStringLiteral("17\u0301") << 3;
+        // clang-format on
     }
     void keepsWholeCharacters()
     {
@@ -89,7 +91,8 @@ private slots:
     {
         QLineEdit box;
         box.setValidator(new CharacterLimit(2, &box));
-        box.setText(QStringLiteral("1\U0001F600" "9"));
+        box.setText(QStringLiteral("1\U0001F600"
+                                   "9"));
         QCOMPARE(box.text(), QStringLiteral("1\U0001F600"));
         QCOMPARE(firstCharacters(QStringLiteral("\U0001F600\u00e9x"), 2), QStringLiteral("\U0001F600\u00e9"));
         QCOMPARE(firstCharacters(QStringLiteral("ab"), 5), QStringLiteral("ab"));

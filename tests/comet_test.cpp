@@ -62,8 +62,12 @@ private slots:
         GameFixture f;
         f.load(40, 40);
         const GoneAt gone = goneAt(f);
-        launch(f, {{{gone.left - 500, 0, 500, 50}, {gone.left - 500, 500, 500, 50}, {0, gone.top - 390, 50, 390},
-                    {9000, gone.top - 165, 60, 165}, {gone.left - 10, 100, 10, 50}}});
+        launch(f,
+               {{{gone.left - 500, 0, 500, 50},
+                 {gone.left - 500, 500, 500, 50},
+                 {0, gone.top - 390, 50, 390},
+                 {9000, gone.top - 165, 60, 165},
+                 {gone.left - 10, 100, 10, 50}}});
         f.game.TimerComet_Timer();
         expectAllHome(f);
     }

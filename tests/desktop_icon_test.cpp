@@ -18,10 +18,7 @@ namespace {
 
 constexpr int desktopSizes[] = {16, 32, 48, 64, 128, 256};
 
-QString committed(const QString &name)
-{
-    return QDir(PICTURES_DIR).filePath(name);
-}
+QString committed(const QString& name) { return QDir(PICTURES_DIR).filePath(name); }
 
 QImage loadIcon(int size)
 {
@@ -50,11 +47,10 @@ Part partOf(QRgb pixel)
 
 // Whether the parts met on a walk from the centre of the icon in a direction
 // include the wanted ones in the wanted order.
-bool walkMeets(const QImage &icon, QPoint step, const std::vector<Part> &wanted)
+bool walkMeets(const QImage& icon, QPoint step, const std::vector<Part>& wanted)
 {
     std::size_t next = 0;
-    for (QPoint at(icon.width() / 2, icon.height() / 2); icon.rect().contains(at) && next < wanted.size();
-         at += step) {
+    for (QPoint at(icon.width() / 2, icon.height() / 2); icon.rect().contains(at) && next < wanted.size(); at += step) {
         if (partOf(icon.pixel(at)) == wanted[next]) {
             ++next;
         }
@@ -137,8 +133,8 @@ void DesktopIconTest::scalableIconDrawsTheSamePicture()
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const QRgb a = rendered.pixel(x, y), b = drawn.pixel(x, y);
-            for (const int channel : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b),
-                                      qAlpha(a) - qAlpha(b)}) {
+            for (const int channel :
+                 {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)}) {
                 difference += std::abs(channel);
                 worst = std::max(worst, std::abs(channel));
             }

@@ -18,11 +18,13 @@ private slots:
         QTest::addColumn<int>("galaxyX");
         QTest::addColumn<int>("galaxyY");
         QTest::addColumn<QString>("face");
+        // clang-format off
         QTest::newRow("(1,1)") << 1 << 1 << "GOOD";
         QTest::newRow("(7,1)") << 7 << 1 << "RIGHT";
         QTest::newRow("(1,7)") << 1 << 7 << "DOWN";
         QTest::newRow("(7,7)") << 7 << 7 << "DOWNRIGHT";
         QTest::newRow("(50,50)") << 50 << 50 << "DOWNRIGHT";
+        // clang-format on
     }
     void theStartCompassPointsFromTheFirstCell()
     {

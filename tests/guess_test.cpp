@@ -31,6 +31,7 @@ private slots:
         QTest::addColumn<bool>("warned");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
+        // clang-format off
         QTest::newRow("both at a bound") << "1" << "50" << "1" << "50" << false << 4200 << 7620;
         QTest::newRow("both out") << "0" << "51" << "1" << "50" << true << 4200 << 7620;
         QTest::newRow("negative") << "-7" << "3" << "1" << "3" << true << 4200 << 2728;
@@ -44,6 +45,7 @@ private slots:
         QTest::newRow("cell 2") << "2" << "2" << "2" << "2" << false << 4304 << 2624;
         QTest::newRow("cell 25") << "25" << "25" << "25" << "25" << false << 6698 << 5018;
         QTest::newRow("cell 49") << "49" << "49" << "49" << "49" << false << 9196 << 7516;
+        // clang-format on
     }
     void aGuessIsForcedIntoTheGrid()
     {

@@ -36,7 +36,8 @@ QString shown(const QString& text)
 {
     QString out;
     for (const QChar c : text)
-        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c)
+                                                         : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
     return u'"' + out + u'"';
 }
 
@@ -84,12 +85,16 @@ public:
         const Image& sky = f.form.image("Back");
         const Image& scope = f.form.image("Mag000");
         const int left = f.state().ToLeft.value(), top = f.state().ToTop.value();
-        const bool inSky = left >= sky.Left() && left <= sky.Left() + sky.Width() - scope.Width()
-                        && top >= sky.Top() && top <= sky.Top() + sky.Height() - scope.Height();
+        const bool inSky = left >= sky.Left() && left <= sky.Left() + sky.Width() - scope.Width() && top >= sky.Top()
+            && top <= sky.Top() + sky.Height() - scope.Height();
         const double wantLeft = sky.Left() + cellOffset(cellX, sky.Width(), scope.Width());
         const double wantTop = sky.Top() + cellOffset(cellY, sky.Height(), scope.Height());
         if (!inSky || std::abs(left - wantLeft) > 0.5 || std::abs(top - wantTop) > 0.5)
-            problems << QStringLiteral("scope bound for (%1, %2), expected (%3, %4)").arg(left).arg(top).arg(wantLeft).arg(wantTop);
+            problems << QStringLiteral("scope bound for (%1, %2), expected (%3, %4)")
+                            .arg(left)
+                            .arg(top)
+                            .arg(wantLeft)
+                            .arg(wantTop);
         return problems.join(QStringLiteral("; "));
     }
 
@@ -173,6 +178,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("held");
+        // clang-format off
         QTest::newRow("e acute") << QStringLiteral("\u00e9") << QStringLiteral("\u00e9");
         QTest::newRow("digit then e acute") << QStringLiteral("7\u00e9") << QStringLiteral("7\u00e9");
         QTest::newRow("sharp s") << QStringLiteral("\u00df") << QStringLiteral("\u00df");
@@ -203,6 +209,7 @@ private slots:
         QTest::newRow("three emoji, cut") << QStringLiteral("\U0001F600\U0001F320\U0001F30C") << QStringLiteral("\U0001F600\U0001F320");
         QTest::newRow("flag then 7") << QStringLiteral("\U0001F1E9\U0001F1EA" "7") << QStringLiteral("\U0001F1E9\U0001F1EA" "7");
         QTest::newRow("accented digit, two digits, cut") << QStringLiteral("7\u030195") << QStringLiteral("7\u03019");
+        // clang-format on
     }
     void textsBeyondAscii()
     {
@@ -260,6 +267,7 @@ private slots:
     {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("held");
+        // clang-format off
         QTest::newRow("a cell") << QStringLiteral("23") << QStringLiteral("23");
         QTest::newRow("too large") << QStringLiteral("77") << QStringLiteral("77");
         QTest::newRow("long number") << QStringLiteral("123456") << QStringLiteral("12");
@@ -276,6 +284,7 @@ private slots:
         QTest::newRow("digit and emoji") << QStringLiteral("1\U0001F600") << QStringLiteral("1\U0001F600");
         QTest::newRow("digits and emoji") << QStringLiteral("12\U0001F600") << QStringLiteral("12");
         QTest::newRow("three emoji") << QStringLiteral("\U0001F600\U0001F600\U0001F600") << QStringLiteral("\U0001F600\U0001F600");
+        // clang-format on
     }
     void pastedIntoTheBoxes()
     {
@@ -286,7 +295,8 @@ private slots:
         QApplication::clipboard()->setText(clip);
         for (const Box box : {Box::Column, Box::Row}) {
             QLineEdit& edit = sweep.edit(box);
-            sweep.edit(box == Box::Column ? Box::Row : Box::Column).setText(box == Box::Column ? fixedRow : fixedColumn);
+            sweep.edit(box == Box::Column ? Box::Row : Box::Column)
+                .setText(box == Box::Column ? fixedRow : fixedColumn);
             edit.setText(QStringLiteral("33"));
             edit.setFocus();
             QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);

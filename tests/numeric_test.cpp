@@ -33,6 +33,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
+        // clang-format off
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("leading blank") << " 7" << 7.0;
         QTest::newRow("leading tab") << "\t7" << 7.0;
@@ -51,6 +52,7 @@ private slots:
         QTest::newRow("negative fraction") << "-.5" << -0.5;
         QTest::newRow("full-width digit") << QString::fromUtf8("\xEF\xBC\x97") << 0.0;
         QTest::newRow("blank inside") << "4 2" << 4.0;
+        // clang-format on
     }
     void valReadsTheNumberATextBeginsWith()
     {
@@ -65,6 +67,7 @@ private slots:
         QTest::addColumn<double>("real");
         QTest::addColumn<int>("whole");
         QTest::addColumn<int>("error");
+        // clang-format off
         QTest::newRow("0.5") << 0.5 << 0 << 0;
         QTest::newRow("-0.5") << -0.5 << 0 << 0;
         QTest::newRow("1.5") << 1.5 << 2 << 0;
@@ -76,6 +79,7 @@ private slots:
         QTest::newRow("-32768.5 rounds to even") << -32768.5 << -32768 << 0;
         QTest::newRow("-32768.6 overflows") << -32768.6 << 0 << 6;
         QTest::newRow("grid cell 25") << 6698.0816326530612 << 6698 << 0;
+        // clang-format on
     }
     void cintRoundsHalfToEven()
     {
@@ -96,7 +100,11 @@ private slots:
         QCOMPARE(errorOf([&] { (void)(top + 1); }), 6);
         QCOMPARE(errorOf([&] { (void)(bottom - 1); }), 6);
         QCOMPARE(errorOf([&] { (void)(Int16(200) * Int16(200)); }), 6);
-        QCOMPARE(errorOf([&] { Int16 i = top; ++i; }), 6);
+        QCOMPARE(errorOf([&] {
+                     Int16 i = top;
+                     ++i;
+                 }),
+                 6);
         QCOMPARE((Int16(4200) - Int16(9300)).value(), -5100);
     }
 
@@ -117,6 +125,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("zero") << textOf(Int16(0)) << "0";
         QTest::newRow("whole") << textOf(Int16(32767)) << "32767";
         QTest::newRow("negative") << textOf(Int16(-7)) << "-7";
@@ -128,6 +137,7 @@ private slots:
         QTest::newRow("double fifteen digits") << textOf(Real(1.0 / 3.0)) << "0.333333333333333";
         QTest::newRow("double whole") << textOf(Real(-375.0)) << "-375";
         QTest::newRow("negative zero") << textOf(Real(-0.0)) << "0";
+        // clang-format on
     }
     void numbersBecomeText()
     {

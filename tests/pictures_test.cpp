@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QtEndian>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,44 +39,35 @@ QStringList viewNames()
 }
 
 const QStringList compassNames{
-    "compass_up.png",   "compass_upright.png",  "compass_right.png", "compass_downright.png", "compass_down.png",
-    "compass_downleft.png", "compass_left.png", "compass_upleft.png", "compass_good.png",
+    "compass_up.png",       "compass_upright.png", "compass_right.png",  "compass_downright.png", "compass_down.png",
+    "compass_downleft.png", "compass_left.png",    "compass_upleft.png", "compass_good.png",
 };
 
 // The pictures that controls of the window show, each also drawn at twice
 // the resolution.
 QStringList windowNames()
 {
-    return QStringList{"back.png", "scope.png", "hbar.png", "vbar.png", "doneone.png",
+    return QStringList{"back.png",  "scope.png", "hbar.png",  "vbar.png", "doneone.png",
                        "comet.png", "title.png", "again.png", "gogo.png"}
-           + compassNames + viewNames();
+    + compassNames + viewNames();
 }
 
 // "back.png" drawn at twice the resolution is "back@2x.png".
-QString sharpName(const QString &name)
-{
-    return QString(name).replace(".png", "@2x.png");
-}
+QString sharpName(const QString& name) { return QString(name).replace(".png", "@2x.png"); }
 
 // Each window picture at a scale of 1 or 2, by its 1x name.
-QString nameAt(const QString &name, int scale)
-{
-    return scale == 1 ? name : sharpName(name);
-}
+QString nameAt(const QString& name, int scale) { return scale == 1 ? name : sharpName(name); }
 
 const QStringList classicIconNames{"icon16.png", "icon32.png", "icon32_mono.png"};
 
 constexpr int hicolorSizes[] = {16, 32, 48, 64, 128, 256};
 
-QString hicolorName(int size)
-{
-    return QString("hicolor/icon-%1.png").arg(size);
-}
+QString hicolorName(int size) { return QString("hicolor/icon-%1.png").arg(size); }
 
 QStringList allNames()
 {
     QStringList names = windowNames() + classicIconNames;
-    for (const QString &name : windowNames()) {
+    for (const QString& name : windowNames()) {
         names << sharpName(name);
     }
     for (const int size : hicolorSizes) {
@@ -87,27 +78,15 @@ QStringList allNames()
 
 const QStringList iconFileNames{"vantorix.ico", "vantorix.icns", "hicolor/icon-scalable.svg"};
 
-QString committed(const QString &name)
-{
-    return QDir(PICTURES_DIR).filePath(name);
-}
+QString committed(const QString& name) { return QDir(PICTURES_DIR).filePath(name); }
 
-QImage load(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
+QImage load(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
 
-QImage loadCommitted(const QString &name)
-{
-    return load(committed(name));
-}
+QImage loadCommitted(const QString& name) { return load(committed(name)); }
 
-QImage loadCommitted(const QString &name, int scale)
-{
-    return loadCommitted(nameAt(name, scale));
-}
+QImage loadCommitted(const QString& name, int scale) { return loadCommitted(nameAt(name, scale)); }
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -115,7 +94,7 @@ QByteArray readAll(const QString &path)
 
 // The images of an .icns file, by chunk type in file order; empty when the
 // container does not hold together.
-std::vector<std::pair<QByteArray, QImage>> icnsChunks(const QByteArray &file)
+std::vector<std::pair<QByteArray, QImage>> icnsChunks(const QByteArray& file)
 {
     std::vector<std::pair<QByteArray, QImage>> chunks;
     if (!file.startsWith("icns") || file.size() < 8 || qFromBigEndian<quint32>(file.constData() + 4) != file.size()) {
@@ -132,13 +111,10 @@ std::vector<std::pair<QByteArray, QImage>> icnsChunks(const QByteArray &file)
     return chunks;
 }
 
-QString hex(QRgb colour)
-{
-    return QString("#%1/%2").arg(colour & 0xffffff, 6, 16, QChar('0')).arg(qAlpha(colour));
-}
+QString hex(QRgb colour) { return QString("#%1/%2").arg(colour & 0xffffff, 6, 16, QChar('0')).arg(qAlpha(colour)); }
 
 // The colour that most pixels of the area have.
-QRgb commonest(const QImage &image, QRect area)
+QRgb commonest(const QImage& image, QRect area)
 {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -147,18 +123,19 @@ QRgb commonest(const QImage &image, QRect area)
         }
     }
     return std::max_element(counts.begin(), counts.end(),
-                            [](const auto &a, const auto &b) { return a.second < b.second; })
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
 
 // Centres of the lit spots in an area: groups of touching pixels clearly
 // brighter than the background.
-std::vector<QPointF> spots(const QImage &image, QRect area, QRgb background)
+std::vector<QPointF> spots(const QImage& image, QRect area, QRgb background)
 {
     const auto lit = [&](int x, int y) {
         const QRgb pixel = image.pixel(x, y);
         return std::max({qRed(pixel) - qRed(background), qGreen(pixel) - qGreen(background),
-                         qBlue(pixel) - qBlue(background)}) > 40;
+                         qBlue(pixel) - qBlue(background)})
+            > 40;
     };
     std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()), false);
     std::vector<QPointF> centres;
@@ -192,12 +169,12 @@ std::vector<QPointF> spots(const QImage &image, QRect area, QRgb background)
     return centres;
 }
 
-int countInside(const std::vector<QPointF> &points, QRectF area)
+int countInside(const std::vector<QPointF>& points, QRectF area)
 {
     return static_cast<int>(std::count_if(points.begin(), points.end(), [&](QPointF p) { return area.contains(p); }));
 }
 
-std::vector<QPoint> pixelsOf(const QImage &image, QRgb colour)
+std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour)
 {
     std::vector<QPoint> found;
     for (int y = 0; y < image.height(); ++y) {
@@ -210,24 +187,18 @@ std::vector<QPoint> pixelsOf(const QImage &image, QRgb colour)
     return found;
 }
 
-QPointF centroid(const std::vector<QPoint> &points)
+QPointF centroid(const std::vector<QPoint>& points)
 {
     QPointF sum;
-    for (const QPoint &p : points) {
+    for (const QPoint& p : points) {
         sum += p;
     }
     return points.empty() ? sum : sum / static_cast<double>(points.size());
 }
 
-bool outsideField(int x, int y)
-{
-    return x < 6 || x > 53 || y < 6 || y > 53;
-}
+bool outsideField(int x, int y) { return x < 6 || x > 53 || y < 6 || y > 53; }
 
-QRect scaled(QRect area, int scale)
-{
-    return {area.topLeft() * scale, area.size() * scale};
-}
+QRect scaled(QRect area, int scale) { return {area.topLeft() * scale, area.size() * scale}; }
 
 bool onEdgeLine(int x, int y)
 {
@@ -276,10 +247,7 @@ private slots:
 
 namespace {
 
-void addScales()
-{
-    QTest::addColumn<int>("scale");
-}
+void addScales() { QTest::addColumn<int>("scale"); }
 
 } // namespace
 
@@ -288,16 +256,21 @@ void PicturesTest::sizeAndTransparency_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("seeThrough");
+    // clang-format off
     QTest::newRow("sky") << "back.png" << QSize(400, 400) << false;
     QTest::newRow("scope panel") << "scope.png" << QSize(60, 60) << false;
-    for (const QString &name : viewNames()) {
+    // clang-format on
+    for (const QString& name : viewNames()) {
         QTest::newRow(qPrintable(name)) << name << QSize(60, 60) << false;
     }
+    // clang-format off
     QTest::newRow("horizontal band") << "hbar.png" << QSize(400, 60) << true;
     QTest::newRow("vertical band") << "vbar.png" << QSize(60, 400) << true;
-    for (const QString &name : compassNames) {
+    // clang-format on
+    for (const QString& name : compassNames) {
         QTest::newRow(qPrintable(name)) << name << QSize(60, 60) << false;
     }
+    // clang-format off
     QTest::newRow("win banner") << "doneone.png" << QSize(200, 100) << false;
     QTest::newRow("comet") << "comet.png" << QSize(25, 26) << true;
     QTest::newRow("title") << "title.png" << QSize(300, 150) << false;
@@ -306,6 +279,7 @@ void PicturesTest::sizeAndTransparency_data()
     QTest::newRow("small icon") << "icon16.png" << QSize(16, 16) << false;
     QTest::newRow("icon") << "icon32.png" << QSize(32, 32) << false;
     QTest::newRow("mono icon") << "icon32_mono.png" << QSize(32, 32) << false;
+    // clang-format on
 }
 
 // Every pixel is either see-through or opaque, as with a transparent colour.
@@ -337,7 +311,7 @@ void PicturesTest::sizeAndTransparency()
 void PicturesTest::sharpPictures_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : windowNames()) {
+    for (const QString& name : windowNames()) {
         QTest::newRow(qPrintable(name)) << name;
     }
 }
@@ -360,15 +334,17 @@ void PicturesTest::sharpPictures()
             for (const QPoint part : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
                 const QRgb pixel = sharp.pixel(2 * x + part.x(), 2 * y + part.y());
                 QVERIFY2(qAlpha(pixel) == qAlpha(one),
-                         qPrintable(QString("(%1,%2) %3 over %4").arg(2 * x + part.x()).arg(2 * y + part.y())
+                         qPrintable(QString("(%1,%2) %3 over %4")
+                                        .arg(2 * x + part.x())
+                                        .arg(2 * y + part.y())
                                         .arg(hex(pixel), hex(one))));
                 red += qRed(pixel);
                 green += qGreen(pixel);
                 blue += qBlue(pixel);
             }
             if (qAlpha(one) != 0) {
-                difference += std::abs(red / 4.0 - qRed(one)) + std::abs(green / 4.0 - qGreen(one)) +
-                              std::abs(blue / 4.0 - qBlue(one));
+                difference += std::abs(red / 4.0 - qRed(one)) + std::abs(green / 4.0 - qGreen(one))
+                    + std::abs(blue / 4.0 - qBlue(one));
             }
         }
     }
@@ -380,7 +356,7 @@ void PicturesTest::everyPictureDiffers()
 {
     const QStringList names = allNames();
     std::vector<QImage> images;
-    for (const QString &name : names) {
+    for (const QString& name : names) {
         images.push_back(loadCommitted(name));
     }
     for (std::size_t a = 0; a < images.size(); ++a) {
@@ -393,8 +369,10 @@ void PicturesTest::everyPictureDiffers()
 void PicturesTest::scopePanel_data()
 {
     addScales();
+    // clang-format off
     QTest::newRow("1x") << 1;
     QTest::newRow("2x") << 2;
+    // clang-format on
 }
 
 void PicturesTest::scopePanel()
@@ -487,6 +465,7 @@ void PicturesTest::viewStars_data()
     QTest::addColumn<int>("about");
     QTest::addColumn<QRectF>("crowdedIn"); // a quarter of the field holding at least half the stars
     const QRectF none;
+    // clang-format off
     QTest::newRow("loose cluster") << "view06.png" << 30 << QRectF(18, 18, 24, 24);
     QTest::newRow("dense") << "view11.png" << 55 << none;
     QTest::newRow("crowded top left") << "view12.png" << 40 << QRectF(6, 6, 24, 24);
@@ -497,6 +476,7 @@ void PicturesTest::viewStars_data()
     QTest::newRow("bright ones") << "view17.png" << 27 << none;
     QTest::newRow("even") << "view18.png" << 55 << none;
     QTest::newRow("even, more") << "view19.png" << 60 << none;
+    // clang-format on
 }
 
 // The stars of a view, and at 2x the same stars in the same places (a few
@@ -563,8 +543,10 @@ void PicturesTest::bands()
 void PicturesTest::sky_data()
 {
     addScales();
+    // clang-format off
     QTest::newRow("1x") << 1;
     QTest::newRow("2x") << 2;
+    // clang-format on
 }
 
 void PicturesTest::sky()
@@ -597,7 +579,7 @@ void PicturesTest::sky()
     // About 130 stars, spread evenly: each ninth of the field holds its share.
     std::vector<QPointF> stars = spots(sky, scaled(QRect(5, 6, 390, 389), scale), navy);
     QVERIFY2(stars.size() >= 110 && stars.size() <= 145, qPrintable(QString::number(stars.size())));
-    for (QPointF &star : stars) {
+    for (QPointF& star : stars) {
         star /= scale;
     }
     for (int row = 0; row < 3; ++row) {
@@ -613,7 +595,7 @@ void PicturesTest::compassDial_data()
     QTest::addColumn<QString>("name");
     addScales();
     for (int scale : {1, 2}) {
-        for (const QString &name : compassNames) {
+        for (const QString& name : compassNames) {
             QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
         }
     }
@@ -651,6 +633,7 @@ void PicturesTest::compassNeedle_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPointF>("direction");
     const double d = std::sqrt(0.5);
+    // clang-format off
     QTest::newRow("up") << "compass_up.png" << QPointF(0, -1);
     QTest::newRow("up-right") << "compass_upright.png" << QPointF(d, -d);
     QTest::newRow("right") << "compass_right.png" << QPointF(1, 0);
@@ -659,6 +642,7 @@ void PicturesTest::compassNeedle_data()
     QTest::newRow("down-left") << "compass_downleft.png" << QPointF(-d, d);
     QTest::newRow("left") << "compass_left.png" << QPointF(-1, 0);
     QTest::newRow("up-left") << "compass_upleft.png" << QPointF(-d, -d);
+    // clang-format on
 }
 
 void PicturesTest::compassNeedle()
@@ -682,7 +666,7 @@ void PicturesTest::compassNeedle()
     QCOMPARE(hex(face.pixel(static_cast<int>(std::floor(ring.x())), static_cast<int>(std::floor(ring.y())))),
              hex(black));
     // The needle keeps inside the ring.
-    for (const QPoint &p : pixelsOf(face, needleBrown)) {
+    for (const QPoint& p : pixelsOf(face, needleBrown)) {
         QVERIFY(QLineF(centre, QPointF(p) + QPointF(0.5, 0.5)).length() < 25);
     }
 }
@@ -710,8 +694,8 @@ void PicturesTest::comet()
 {
     const QImage comet = loadCommitted("comet.png");
     const auto paleRay = [](QRgb pixel) {
-        return qAlpha(pixel) == 255 && qRed(pixel) >= 220 && qGreen(pixel) >= 220 && qBlue(pixel) >= 150 &&
-               qBlue(pixel) <= qRed(pixel);
+        return qAlpha(pixel) == 255 && qRed(pixel) >= 220 && qGreen(pixel) >= 220 && qBlue(pixel) >= 150
+            && qBlue(pixel) <= qRed(pixel);
     };
     // Rays reach all four edges.
     for (const QPoint tip : {QPoint(12, 0), QPoint(12, 25), QPoint(0, 12), QPoint(24, 12)}) {
@@ -747,14 +731,14 @@ void PicturesTest::winBanner()
     // "Great Job!" rises to the right.
     std::vector<QPoint> left;
     std::vector<QPoint> right;
-    for (const QPoint &p : green) {
+    for (const QPoint& p : green) {
         (p.x() < 100 ? left : right).push_back(p);
     }
     QVERIFY(centroid(left).y() > centroid(right).y() + 8);
     // "You Found It!" lies level, below it, at the right.
     const QRect line = [&] {
         QRect box;
-        for (const QPoint &p : cyan) {
+        for (const QPoint& p : cyan) {
             box |= QRect(p, QSize(1, 1));
         }
         return box;
@@ -768,9 +752,11 @@ void PicturesTest::iconColours_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mostColours");
+    // clang-format off
     QTest::newRow("16 x 16") << "icon16.png" << 16;
     QTest::newRow("32 x 32") << "icon32.png" << 16;
     QTest::newRow("32 x 32, two colours") << "icon32_mono.png" << 2;
+    // clang-format on
 }
 
 void PicturesTest::iconColours()
@@ -812,7 +798,7 @@ void PicturesTest::icoHoldsTheClassicIcons()
     QImageReader reader(committed("vantorix.ico"), "ico");
     QCOMPARE(reader.imageCount(), 3);
     for (int index = 0; index < 3; ++index) {
-        const char *entry = ico.constData() + 6 + 16 * index;
+        const char* entry = ico.constData() + 6 + 16 * index;
         QCOMPARE(int(quint8(entry[0])), expected[index].size);
         QCOMPARE(int(quint8(entry[1])), expected[index].size);
         QCOMPARE(int(quint8(entry[2])), expected[index].colours);
@@ -836,8 +822,8 @@ void PicturesTest::icnsHoldsTheFullColourIcons()
                                                    {"ic07", 128}, {"ic08", 256}, {"ic09", 512}};
     QCOMPARE(chunks.size(), std::size(expected));
     for (std::size_t index = 0; index < chunks.size(); ++index) {
-        const auto &[type, image] = chunks[index];
-        const auto &[expectedType, size] = expected[index];
+        const auto& [type, image] = chunks[index];
+        const auto& [expectedType, size] = expected[index];
         QCOMPARE(type, expectedType);
         QCOMPARE(image.size(), QSize(size, size));
         if (std::find(std::begin(hicolorSizes), std::end(hicolorSizes), size) != std::end(hicolorSizes)) {
@@ -850,7 +836,7 @@ void PicturesTest::icnsHoldsTheFullColourIcons()
 namespace {
 
 // The files of a folder and its subfolders, by path inside it.
-QStringList filesIn(const QString &folder)
+QStringList filesIn(const QString& folder)
 {
     QStringList files;
     QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -873,7 +859,7 @@ struct Difference {
     int deepest = 0; // the largest difference in one channel, in levels
 };
 
-Difference differenceOf(const QImage &first, const QImage &second)
+Difference differenceOf(const QImage& first, const QImage& second)
 {
     const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -896,17 +882,17 @@ Difference differenceOf(const QImage &first, const QImage &second)
 // often at the soft edges. More than that is a changed drawing.
 constexpr int roundingLevels = 2;
 
-int roundingPixels(QSize size)
-{
-    return std::max(24, size.width() * size.height() / 200);
-}
+int roundingPixels(QSize size) { return std::max(24, size.width() * size.height() / 200); }
 
 // Empty when the drawn picture is the kept one up to rounding, else why not.
-QString unlikeness(const QImage &drawn, const QImage &kept)
+QString unlikeness(const QImage& drawn, const QImage& kept)
 {
     if (drawn.size() != kept.size()) {
         return QString("%1 x %2 instead of %3 x %4")
-            .arg(drawn.width()).arg(drawn.height()).arg(kept.width()).arg(kept.height());
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(kept.width())
+            .arg(kept.height());
     }
     const Difference difference = differenceOf(drawn, kept);
     if (difference.deepest > roundingLevels || difference.pixels > roundingPixels(kept.size())) {
@@ -930,12 +916,12 @@ QImage roundedElsewhere(QImage image)
         }
     }
     int step = 0;
-    const auto nudge = [&](const std::vector<QPoint> &pixels, int count) {
+    const auto nudge = [&](const std::vector<QPoint>& pixels, int count) {
         for (int i = 0; i < count && !pixels.empty(); ++i, ++step) {
             const QPoint at = pixels[(i * 7919 + 13) % pixels.size()];
             const QRgb pixel = image.pixel(at);
             int channels[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-            int &channel = channels[step % 3];
+            int& channel = channels[step % 3];
             const int by = step % 2 ? 1 : 2;
             channel = channel + by <= 255 ? channel + by : channel - by;
             image.setPixel(at, qRgba(channels[0], channels[1], channels[2], qAlpha(pixel)));
@@ -975,33 +961,29 @@ QImage starMoved(QImage image)
 
 QImage recoloured(QImage image, QRgb from, QRgb to)
 {
-    for (const QPoint &at : pixelsOf(image, from)) {
+    for (const QPoint& at : pixelsOf(image, from)) {
         image.setPixel(at, to);
     }
     return image;
 }
 
-QImage changed(const QImage &image, Change change)
+QImage changed(const QImage& image, Change change)
 {
     switch (change) {
-    case Change::RoundedElsewhere:
-        return roundedElsewhere(image);
-    case Change::StarMoved:
-        return starMoved(image);
-    case Change::ColourShiftedSlightly:
-        return recoloured(image, grey, 0xff9a9a9a);
-    case Change::ColourReplaced:
-        return recoloured(image, needleBrown, 0xffa0662a);
+    case Change::RoundedElsewhere: return roundedElsewhere(image);
+    case Change::StarMoved: return starMoved(image);
+    case Change::ColourShiftedSlightly: return recoloured(image, grey, 0xff9a9a9a);
+    case Change::ColourReplaced: return recoloured(image, needleBrown, 0xffa0662a);
     }
     return image;
 }
 
 // The images of a Windows or macOS icon file, in file order.
-std::vector<QImage> imagesOfIconFile(const QString &path)
+std::vector<QImage> imagesOfIconFile(const QString& path)
 {
     std::vector<QImage> images;
     if (path.endsWith(".icns")) {
-        for (const auto &chunk : icnsChunks(readAll(path))) {
+        for (const auto& chunk : icnsChunks(readAll(path))) {
             images.push_back(chunk.second);
         }
         return images;
@@ -1015,12 +997,12 @@ std::vector<QImage> imagesOfIconFile(const QString &path)
 
 // Draws every picture into a folder, with the given additions to the
 // environment; empty when that worked, else why not.
-QString paintInto(const QString &folder, const QStringList &environment)
+QString paintInto(const QString& folder, const QStringList& environment)
 {
     QProcess painter;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     variables.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const QString &variable : environment) {
+    for (const QString& variable : environment) {
         variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
     }
     painter.setProcessEnvironment(variables);
@@ -1041,6 +1023,7 @@ void PicturesTest::comparisonToleratesOnlyRounding_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("same");
+    // clang-format off
     QTest::newRow("another machine's rounding, semi-transparent icon")
         << hicolorName(48) << Change::RoundedElsewhere << true;
     QTest::newRow("another machine's rounding, view") << "view13.png" << Change::RoundedElsewhere << true;
@@ -1049,6 +1032,7 @@ void PicturesTest::comparisonToleratesOnlyRounding_data()
     QTest::newRow("a star moved in a crowd") << "view19.png" << Change::StarMoved << false;
     QTest::newRow("the sky's border a level lighter") << "back.png" << Change::ColourShiftedSlightly << false;
     QTest::newRow("the needle another brown") << "compass_up.png" << Change::ColourReplaced << false;
+    // clang-format on
 }
 
 // The check that the painter draws the committed pictures lets another
@@ -1080,9 +1064,11 @@ void PicturesTest::painterDrawsTheCommittedPictures_data()
     QTest::addColumn<QStringList>("environment");
     QTest::newRow("as it is") << QStringList();
     // Neither the locale's numbers nor a scaled screen may reach a picture.
+    // clang-format off
     QTest::newRow("German locale, doubled scale factor")
         << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "QT_SCALE_FACTOR=2"};
     QTest::newRow("C locale") << QStringList{"LC_ALL=C", "LANG=C"};
+    // clang-format on
 }
 
 void PicturesTest::painterDrawsTheCommittedPictures()
@@ -1098,13 +1084,13 @@ void PicturesTest::painterDrawsTheCommittedPictures()
     expected.sort();
     QCOMPARE(filesIn(folder.path()), expected);
     QCOMPARE(filesIn(PICTURES_DIR), expected);
-    const auto drawn = [&](const QString &name) { return QDir(folder.path()).filePath(name); };
-    for (const QString &name : pictures) {
+    const auto drawn = [&](const QString& name) { return QDir(folder.path()).filePath(name); };
+    for (const QString& name : pictures) {
         const QString why = unlikeness(load(drawn(name)), loadCommitted(name));
         QVERIFY2(why.isEmpty(), qPrintable(name + " differs from what the painter draws: " + why));
     }
     // Icon files compare by their images: the same image may compress differently.
-    for (const QString &name : iconFileNames) {
+    for (const QString& name : iconFileNames) {
         if (name.endsWith(".svg")) {
             QVERIFY2(readAll(drawn(name)) == readAll(committed(name)), qPrintable(name + " differs"));
             continue;

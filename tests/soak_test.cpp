@@ -93,7 +93,10 @@ public:
         while (finds_ < finds) {
             const QString problem = step();
             if (!problem.isEmpty())
-                return QStringLiteral("game %1, event %2 (%3): %4").arg(finds_ + 1).arg(events_).arg(lastEvent_, problem);
+                return QStringLiteral("game %1, event %2 (%3): %4")
+                    .arg(finds_ + 1)
+                    .arg(events_)
+                    .arg(lastEvent_, problem);
         }
         return {};
     }
@@ -216,15 +219,23 @@ private:
         const bool taken = state().Searching == u"yes";
         button("Gogo").click();
         if (!taken)
-            return form_.textBox("xx").Text() == column && form_.textBox("yy").Text() == row && messages_.prompts.isEmpty()
-                ? QString() : QStringLiteral("a click after the find changed the boxes or warned");
+            return form_.textBox("xx").Text() == column && form_.textBox("yy").Text() == row
+                    && messages_.prompts.isEmpty()
+                ? QString()
+                : QStringLiteral("a click after the find changed the boxes or warned");
 
         ++guessesCounted_;
         ticksSinceGo_ = 0;
         if (++guessesThisGame_ > guessesPerGameAtMost)
-            return QStringLiteral("the compass has not led to the galaxy at (%1, %2) in %3 guesses; columns %4..%5, rows %6..%7")
-                .arg(state().GalaxyX.value()).arg(state().GalaxyY.value()).arg(guessesPerGameAtMost)
-                .arg(columns_.low).arg(columns_.high).arg(rows_.low).arg(rows_.high);
+            return QStringLiteral(
+                       "the compass has not led to the galaxy at (%1, %2) in %3 guesses; columns %4..%5, rows %6..%7")
+                .arg(state().GalaxyX.value())
+                .arg(state().GalaxyY.value())
+                .arg(guessesPerGameAtMost)
+                .arg(columns_.low)
+                .arg(columns_.high)
+                .arg(rows_.low)
+                .arg(rows_.high);
         const TypedNumber x = typedNumber(column), y = typedNumber(row);
         const qsizetype warnings = messages_.prompts.size();
         messages_.prompts.clear();
@@ -268,17 +279,25 @@ private:
             return QStringLiteral("arrived after %1 ticks").arg(ticksSinceGo_);
         const QList<int> views = visibleViews();
         if (views.size() != 1 || form_.image("Mag000").Visible())
-            return QStringLiteral("on arrival %1 views shown, the scope %2").arg(views.size()).arg(form_.image("Mag000").Visible() ? "shown" : "hidden");
+            return QStringLiteral("on arrival %1 views shown, the scope %2")
+                .arg(views.size())
+                .arg(form_.image("Mag000").Visible() ? "shown" : "hidden");
         const Image& view = form_.images("Mag")(Int16::from(views.first()));
         if (view.Left() != state().ToLeft.value() || view.Top() != state().ToTop.value())
-            return QStringLiteral("view shown at (%1, %2), not where the scope stopped").arg(view.Left()).arg(view.Top());
+            return QStringLiteral("view shown at (%1, %2), not where the scope stopped")
+                .arg(view.Left())
+                .arg(view.Top());
 
         const double x = typedNumber(form_.textBox("xx").Text()).value;
         const double y = typedNumber(form_.textBox("yy").Text()).value;
         const bool atGalaxy = x == state().GalaxyX.value() && y == state().GalaxyY.value();
         if (atGalaxy != (views.first() == 0) || atGalaxy != (state().Searching == u"no"))
             return QStringLiteral("boxes at (%1, %2), galaxy at (%3, %4), view %5 shown")
-                .arg(x).arg(y).arg(state().GalaxyX.value()).arg(state().GalaxyY.value()).arg(views.first());
+                .arg(x)
+                .arg(y)
+                .arg(state().GalaxyX.value())
+                .arg(state().GalaxyY.value())
+                .arg(views.first());
         if (atGalaxy) {
             ++finds_;
             showerTicks_ = 0;
@@ -293,16 +312,20 @@ private:
 
         const QString face = visibleFaces().value(0);
         const auto rowWay = face.startsWith(u"UP") ? std::partial_ordering::less
-                          : face.startsWith(u"DOWN") ? std::partial_ordering::greater
-                                                     : std::partial_ordering::equivalent;
+            : face.startsWith(u"DOWN")             ? std::partial_ordering::greater
+                                                   : std::partial_ordering::equivalent;
         const auto columnWay = face.endsWith(u"LEFT") || face == u"LEFTY" ? std::partial_ordering::less
-                             : face.endsWith(u"RIGHT") ? std::partial_ordering::greater
-                                                       : std::partial_ordering::equivalent;
+            : face.endsWith(u"RIGHT")                                     ? std::partial_ordering::greater
+                                                                          : std::partial_ordering::equivalent;
         columns_.narrow(x, columnWay);
         rows_.narrow(y, rowWay);
         if (!columns_.holds(state().GalaxyX.value()) || !rows_.holds(state().GalaxyY.value()))
             return QStringLiteral("the compass showed %1 from (%2, %3) to the galaxy at (%4, %5)")
-                .arg(face).arg(x).arg(y).arg(state().GalaxyX.value()).arg(state().GalaxyY.value());
+                .arg(face)
+                .arg(x)
+                .arg(y)
+                .arg(state().GalaxyX.value())
+                .arg(state().GalaxyY.value());
         return {};
     }
 
@@ -412,8 +435,8 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const long after = soak.settledResidentBytes();
 
-        qInfo("%d games, %ld events in %.1f s; resident memory %.2f MB after game %d, %.2f MB after game %d",
-              games, soak.events(), static_cast<double>(clock.elapsed()) / 1000, static_cast<double>(before) / 1e6,
+        qInfo("%d games, %ld events in %.1f s; resident memory %.2f MB after game %d, %.2f MB after game %d", games,
+              soak.events(), static_cast<double>(clock.elapsed()) / 1000, static_cast<double>(before) / 1e6,
               firstMeasuredGame, static_cast<double>(after) / 1e6, games);
         QVERIFY(before > 0 && after > 0);
 #ifdef VANTORIX_ASAN

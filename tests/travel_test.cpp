@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("face");
+        // clang-format off
         QTest::newRow("found") << "25" << "25" << "GOOD";
         QTest::newRow("below it") << "25" << "40" << "UP";
         QTest::newRow("below right of it") << "40" << "40" << "UPLEFT";
@@ -54,6 +55,7 @@ private slots:
         QTest::newRow("above right of it") << "40" << "10" << "DOWNLEFT";
         QTest::newRow("above left of it") << "10" << "10" << "DOWNRIGHT";
         QTest::newRow("above it") << "25" << "10" << "DOWN";
+        // clang-format on
     }
     void theCompassPointsToTheGalaxy()
     {
@@ -119,9 +121,11 @@ private slots:
     {
         QTest::addColumn<double>("draw");
         QTest::addColumn<int>("view");
+        // clang-format off
         QTest::newRow("lowest draw") << 0.0 << 1;
         QTest::newRow("middle draw") << 0.5 << 10;
         QTest::newRow("highest draw") << 0.99999994 << 19;
+        // clang-format on
     }
     void aMissRevealsASkyView()
     {

@@ -69,11 +69,11 @@ private slots:
             QCOMPARE(faces.size(), 1);
             const QString& face = faces.first();
             const auto row = face.startsWith("UP") ? std::partial_ordering::less
-                           : face.startsWith("DOWN") ? std::partial_ordering::greater
-                                                     : std::partial_ordering::equivalent;
+                : face.startsWith("DOWN")          ? std::partial_ordering::greater
+                                                   : std::partial_ordering::equivalent;
             const auto column = face.endsWith("LEFT") || face == "LEFTY" ? std::partial_ordering::less
-                              : face.endsWith("RIGHT") ? std::partial_ordering::greater
-                                                       : std::partial_ordering::equivalent;
+                : face.endsWith("RIGHT")                                 ? std::partial_ordering::greater
+                                                                         : std::partial_ordering::equivalent;
             columns.towards(column, x);
             rows.towards(row, y);
         }

@@ -83,10 +83,10 @@ private slots:
 
     void exactlyTheStartingControlsAreShown()
     {
-        const QSet<QString> shown{"Gogo", "xx", "yy", "GuessShow", "Label13", "Label12", "Label2", "Label11", "Label10",
-                                  "Label9", "Label8", "Label7", "Label6", "Label5", "Label4", "Label3", "Label1",
-                                  "Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Mag000", "Mag(1)",
-                                  "Mag(0)", "Image1", "UP", "VBar", "HBar", "Back"};
+        const QSet<QString> shown{"Gogo",    "xx",     "yy",     "GuessShow", "Label13", "Label12", "Label2", "Label11",
+                                  "Label10", "Label9", "Label8", "Label7",    "Label6",  "Label5",  "Label4", "Label3",
+                                  "Label1",  "Line1",  "Line2",  "Line3",     "Line4",   "Line5",   "Line6",  "Line7",
+                                  "Mag000",  "Mag(1)", "Mag(0)", "Image1",    "UP",      "VBar",    "HBar",   "Back"};
         form->window().show();
         for (const auto& d : window.controls) {
             if (d.kind == ControlKind::Timer)
@@ -107,6 +107,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
         QTest::addColumn<QRect>("pixels");
+        // clang-format off
         QTest::newRow("Back") << "Back" << noIndex << QRect(280, 168, 400, 400);
         QTest::newRow("HBar") << "HBar" << noIndex << QRect(280, 168, 400, 60);
         QTest::newRow("VBar") << "VBar" << noIndex << QRect(280, 168, 60, 400);
@@ -125,6 +126,7 @@ private slots:
         QTest::newRow("Line2, 4 px") << "Line2" << noIndex << QRect(262, 200, 4, 328);
         QTest::newRow("Line3, 2 px") << "Line3" << noIndex << QRect(384, 119, 48, 2);
         QTest::newRow("Line7, 1 px") << "Line7" << noIndex << QRect(24, 112, 56, 1);
+        // clang-format on
     }
     void controlsStandWhereTheirTwipsPutThem()
     {
@@ -230,11 +232,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixels");
+        // clang-format off
         QTest::newRow("xx") << "xx" << "MS Sans Serif" << 32;
         QTest::newRow("Label10") << "Label10" << "MS Sans Serif" << 32;
         QTest::newRow("GuessShow") << "GuessShow" << "Matura MT Script Capitals" << 24;
         QTest::newRow("Label13") << "Label13" << "Matura MT Script Capitals" << 24;
         QTest::newRow("Label11") << "Label11" << "MS Sans Serif" << 10;
+        // clang-format on
     }
     void fontsAreSetInPixels()
     {
@@ -253,9 +257,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
+        // clang-format off
         QTest::newRow("Label10") << "Label10" << ":/fonts/LiberationSans-Regular.ttf";
         QTest::newRow("Label11") << "Label11" << ":/fonts/LiberationSans-Regular.ttf";
         QTest::newRow("GuessShow") << "GuessShow" << ":/fonts/KaushanScript-Regular.otf";
+        // clang-format on
     }
     void standInFacesAreTheBuiltInOnes()
     {

@@ -12,6 +12,7 @@ namespace vx {
 
 // What a screen reader says of the controls a player reads: each compass face
 // where the galaxy lies, each sky view what it shows.
+// clang-format off
 inline constexpr std::array vantorixAccessibleTexts{
     //            control      index  name                description
     AccessibleText{"xx",        noIndex, "Column",          "Column of the guess, 1 to 50"},
@@ -60,6 +61,7 @@ inline constexpr std::array vantorixAccessibleTexts{
     AccessibleText{"Comet", 3, "Comet", {}},
     AccessibleText{"Comet", 4, "Comet", {}},
 };
+// clang-format on
 
 // The nine compass faces share one square and show one at a time, so they
 // read as one compass, named by the face that shows.

@@ -58,12 +58,12 @@ QString vantorixAnnouncement(const Form& form, std::string_view control, int ind
     const QString guesses = form.label("GuessShow").Caption();
     const QString arrival = closed(QStringLiteral("Guess %1, column %2 row %3: %4")
                                        .arg(guesses, form.textBox("xx").Text().trimmed(),
-                                            form.textBox("yy").Text().trimmed(),
-                                            continuing(wordsOf(control, index))));
+                                            form.textBox("yy").Text().trimmed(), continuing(wordsOf(control, index))));
 
     if (form.image("DONEONE").Visible()) {
-        QString found = arrival + QStringLiteral(" It took %1 %2.")
-                                      .arg(guesses, guesses == u"1" ? QStringLiteral("guess") : QStringLiteral("guesses"));
+        QString found = arrival
+            + QStringLiteral(" It took %1 %2.")
+                  .arg(guesses, guesses == u"1" ? QStringLiteral("guess") : QStringLiteral("guesses"));
         if (form.button("Again").Visible())
             found += QStringLiteral(" Play again is next: press Tab.");
         return found;

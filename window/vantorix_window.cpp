@@ -33,40 +33,79 @@ constexpr std::string_view welcome =
 
 // One row per kind of control, so the table below reads like the window.
 
-constexpr ControlDescription image(std::string_view name, int index, Twips left, Twips top, Twips width,
-                                   Twips height, bool visible, std::string_view picture,
-                                   MousePointer pointer = MousePointer::Default)
+constexpr ControlDescription image(std::string_view name, int index, Twips left, Twips top, Twips width, Twips height,
+                                   bool visible, std::string_view picture, MousePointer pointer = MousePointer::Default)
 {
-    return {.kind = ControlKind::Image, .name = name, .index = index, .left = left, .top = top, .width = width,
-            .height = height, .visible = visible, .picture = picture, .pointer = pointer};
+    return {.kind = ControlKind::Image,
+            .name = name,
+            .index = index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .visible = visible,
+            .picture = picture,
+            .pointer = pointer};
 }
 
 constexpr ControlDescription label(std::string_view name, Twips left, Twips top, Twips width, Twips height,
                                    std::string_view caption, FontDescription font, BgrColour fore, int tabIndex)
 {
-    return {.kind = ControlKind::Label, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .text = caption, .font = font, .foreColour = fore, .backColour = darkGrey, .tabIndex = tabIndex};
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = caption,
+            .font = font,
+            .foreColour = fore,
+            .backColour = darkGrey,
+            .tabIndex = tabIndex};
 }
 
 constexpr ControlDescription textBox(std::string_view name, Twips left, Twips top, Twips width, Twips height,
                                      std::string_view text, int maxLength, int tabIndex)
 {
-    return {.kind = ControlKind::TextBox, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .text = text, .font = sansSerif24, .foreColour = green, .backColour = darkGrey,
-            .tabIndex = tabIndex, .maxLength = maxLength};
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = text,
+            .font = sansSerif24,
+            .foreColour = green,
+            .backColour = darkGrey,
+            .tabIndex = tabIndex,
+            .maxLength = maxLength};
 }
 
 constexpr ControlDescription button(std::string_view name, Twips left, Twips top, Twips width, Twips height,
                                     bool visible, std::string_view picture, BgrColour face, int tabIndex)
 {
-    return {.kind = ControlKind::CommandButton, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .visible = visible, .backColour = face, .tabIndex = tabIndex, .picture = picture};
+    return {.kind = ControlKind::CommandButton,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .visible = visible,
+            .backColour = face,
+            .tabIndex = tabIndex,
+            .picture = picture};
 }
 
 constexpr ControlDescription line(std::string_view name, Twips x1, Twips y1, Twips x2, Twips y2, int widthPixels)
 {
-    return {.kind = ControlKind::Line, .name = name, .left = x1, .top = y1, .width = x2, .height = y2,
-            .foreColour = green, .lineWidthPixels = widthPixels};
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .left = x1,
+            .top = y1,
+            .width = x2,
+            .height = y2,
+            .foreColour = green,
+            .lineWidthPixels = widthPixels};
 }
 
 constexpr ControlDescription timer(std::string_view name, int intervalMs)
@@ -78,6 +117,7 @@ constexpr auto noDrop = MousePointer::NoDrop;
 constexpr auto crosshair = MousePointer::Crosshair;
 
 // Front to back: a control listed earlier is drawn over one listed later.
+// clang-format off
 constexpr std::array controls{
     //      name         index    Left   Top  Width Height  at start  picture / caption ...
     button ("Again",              480,  6000, 2655, 1095, hidden, "again.png", systemButtonFace, 15),
@@ -148,6 +188,7 @@ constexpr std::array controls{
     image  ("HBar",    noIndex,  4200,  2520, 6000,  900, shown, "hbar.png", noDrop),
     image  ("Back",    noIndex,  4200,  2520, 6000, 6000, shown, "back.png", noDrop),
 };
+// clang-format on
 
 constexpr FormDescription window{
     .name = "Vantorix",

@@ -64,9 +64,12 @@ void guess(const QString& column, const QString& row, int galaxyX, int galaxyY, 
     yy.setText(row);
     const QString heldColumn = xx.Text(), heldRow = yy.Text();
     if (heldColumn != column.left(2) || heldRow != row.left(2))
-        fail(QStringLiteral("boxes hold %1, %2 for %3, %4").arg(escaped(heldColumn), escaped(heldRow), escaped(column), escaped(row)));
+        fail(QStringLiteral("boxes hold %1, %2 for %3, %4")
+                 .arg(escaped(heldColumn), escaped(heldRow), escaped(column), escaped(row)));
     const QString guessed = QStringLiteral("guess %1, %2 with the galaxy at (%3, %4)")
-                                .arg(escaped(heldColumn), escaped(heldRow)).arg(galaxyX).arg(galaxyY);
+                                .arg(escaped(heldColumn), escaped(heldRow))
+                                .arg(galaxyX)
+                                .arg(galaxyY);
 
     f.state().GalaxyX = Int16::from(galaxyX);
     f.state().GalaxyY = Int16::from(galaxyY);
@@ -80,9 +83,12 @@ void guess(const QString& column, const QString& row, int galaxyX, int galaxyY, 
     const QString wantRow = y.forcedUp() ? QStringLiteral("50") : y.forcedDown() ? QStringLiteral("1") : heldRow;
     const QStringList wantPrompts = x.forced() || y.forced() ? QStringList{warning} : QStringList{};
     if (xx.Text() != wantColumn || yy.Text() != wantRow || f.messages.prompts != wantPrompts)
-        fail(guessed + QStringLiteral(": boxes %1, %2 and %3 warnings; expected %4, %5 and %6")
-                           .arg(escaped(xx.Text()), escaped(yy.Text())).arg(f.messages.prompts.size())
-                           .arg(escaped(wantColumn), escaped(wantRow)).arg(wantPrompts.size()));
+        fail(guessed
+             + QStringLiteral(": boxes %1, %2 and %3 warnings; expected %4, %5 and %6")
+                   .arg(escaped(xx.Text()), escaped(yy.Text()))
+                   .arg(f.messages.prompts.size())
+                   .arg(escaped(wantColumn), escaped(wantRow))
+                   .arg(wantPrompts.size()));
     if (f.form.label("GuessShow").Caption() != u"1")
         fail(guessed + QStringLiteral(": the counter shows ") + f.form.label("GuessShow").Caption());
 
@@ -94,7 +100,12 @@ void guess(const QString& column, const QString& row, int galaxyX, int galaxyY, 
     const double wantTop = sky.Top() + cellOffset(cellY, sky.Height(), scope.Height());
     const int left = f.state().ToLeft.value(), top = f.state().ToTop.value();
     if (std::abs(left - wantLeft) > 0.5 || std::abs(top - wantTop) > 0.5)
-        fail(guessed + QStringLiteral(": the scope is bound for (%1, %2), expected (%3, %4)").arg(left).arg(top).arg(wantLeft).arg(wantTop));
+        fail(guessed
+             + QStringLiteral(": the scope is bound for (%1, %2), expected (%3, %4)")
+                   .arg(left)
+                   .arg(top)
+                   .arg(wantLeft)
+                   .arg(wantTop));
 
     f.random.script({viewDraw, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.99});
     const QString face = compassFaceFor(cellX, cellY, galaxyX, galaxyY);
@@ -102,7 +113,8 @@ void guess(const QString& column, const QString& row, int galaxyX, int galaxyY, 
         f.dispatcher.tick([&] { f.game.MoveIt_Timer(); });
         expectSound(QStringLiteral("after tick %1 of a ").arg(tick) + guessed);
         if (f.visibleFaces() != QStringList{face})
-            fail(guessed + QStringLiteral(": the compass shows %1, expected %2").arg(f.visibleFaces().join(u','), face));
+            fail(guessed
+                 + QStringLiteral(": the compass shows %1, expected %2").arg(f.visibleFaces().join(u','), face));
     }
     if (f.form.timer("MoveIt").Enabled())
         fail(guessed + QStringLiteral(": the scope has not arrived after ten ticks"));
@@ -113,7 +125,10 @@ void guess(const QString& column, const QString& row, int galaxyX, int galaxyY, 
         if (f.form.images("Mag")(i).Visible())
             views << i.value();
     if (views.size() != 1 || (views.first() == 0) != atGalaxy || (f.state().Searching == u"no") != atGalaxy)
-        fail(guessed + QStringLiteral(": on arrival %1 views shown, Searching \"%2\"").arg(views.size()).arg(f.state().Searching));
+        fail(guessed
+             + QStringLiteral(": on arrival %1 views shown, Searching \"%2\"")
+                   .arg(views.size())
+                   .arg(f.state().Searching));
     const Image& view = f.form.images("Mag")(Int16::from(views.first()));
     if (view.Left() != left || view.Top() != top)
         fail(guessed + QStringLiteral(": the view is shown at (%1, %2)").arg(view.Left()).arg(view.Top()));

@@ -36,11 +36,16 @@ void check(const QString& text)
         if (std::isinf(value))
             fail(QStringLiteral("Val(%1) is infinite").arg(escaped(text)));
         if (expected.overflow || expected.value != value)
-            fail(QStringLiteral("Val(%1) = %2, expected %3").arg(escaped(text)).arg(value, 0, 'g', 17)
-                     .arg(expected.overflow ? QStringLiteral("an overflow") : QString::number(expected.value, 'g', 17)));
+            fail(
+                QStringLiteral("Val(%1) = %2, expected %3")
+                    .arg(escaped(text))
+                    .arg(value, 0, 'g', 17)
+                    .arg(expected.overflow ? QStringLiteral("an overflow") : QString::number(expected.value, 'g', 17)));
     } catch (const RunTimeError& error) {
         if (error.number() != 6 || !expected.overflow)
-            fail(QStringLiteral("Val(%1) raised run-time error %2, expected %3").arg(escaped(text)).arg(error.number())
+            fail(QStringLiteral("Val(%1) raised run-time error %2, expected %3")
+                     .arg(escaped(text))
+                     .arg(error.number())
                      .arg(QString::number(expected.value, 'g', 17)));
     } catch (const std::exception& error) {
         fail(QStringLiteral("Val(%1) threw %2").arg(escaped(text), QString::fromUtf8(error.what())));

@@ -23,8 +23,8 @@ inline QString brokenInvariant(const Form& form, const GameState& state)
 {
     QStringList broken;
 
-    static constexpr std::array<std::string_view, 9> faces{
-        "UP", "UPLEFT", "UPRIGHT", "LEFTY", "RIGHT", "DOWNLEFT", "DOWNRIGHT", "DOWN", "GOOD"};
+    static constexpr std::array<std::string_view, 9> faces{"UP",       "UPLEFT",    "UPRIGHT", "LEFTY", "RIGHT",
+                                                           "DOWNLEFT", "DOWNRIGHT", "DOWN",    "GOOD"};
     QStringList shown;
     for (const auto face : faces)
         if (form.image(face).Visible())
@@ -43,7 +43,10 @@ inline QString brokenInvariant(const Form& form, const GameState& state)
     for (Int16 i = 0; i <= 19; ++i) {
         const Image& view = form.images("Mag")(i);
         if (view.Visible() && !inSky(view))
-            broken << QStringLiteral("view %1 outside the sky at (%2, %3)").arg(i.value()).arg(view.Left()).arg(view.Top());
+            broken << QStringLiteral("view %1 outside the sky at (%2, %3)")
+                          .arg(i.value())
+                          .arg(view.Left())
+                          .arg(view.Top());
     }
 
     const bool banner = form.image("DONEONE").Visible();
@@ -61,11 +64,15 @@ inline QString brokenInvariant(const Form& form, const GameState& state)
         if (shower) {
             if (!comet.Visible() || (live != u"yes" && live != u"no"))
                 broken << QStringLiteral("comet %1 in a shower: %2, CometLive \"%3\"")
-                              .arg(i.value()).arg(comet.Visible() ? "shown" : "hidden", live);
+                              .arg(i.value())
+                              .arg(comet.Visible() ? "shown" : "hidden", live);
         } else if (comet.Visible() || comet.Left() != static_cast<float>(state.CometHomeLeft[i].value())
                    || comet.Top() != static_cast<float>(state.CometHomeTop[i].value())) {
             broken << QStringLiteral("comet %1 after the shower: %2 at (%3, %4)")
-                          .arg(i.value()).arg(comet.Visible() ? "shown" : "hidden").arg(comet.Left()).arg(comet.Top());
+                          .arg(i.value())
+                          .arg(comet.Visible() ? "shown" : "hidden")
+                          .arg(comet.Left())
+                          .arg(comet.Top());
         }
     }
     return broken.join(QStringLiteral("; "));
@@ -75,8 +82,12 @@ inline QString brokenInvariant(const Form& form, const GameState& state)
 // galaxy's cell; rows grow downwards, so a row below the galaxy's points UP.
 inline QString compassFaceFor(double column, double row, int galaxyColumn, int galaxyRow)
 {
-    const QString vertical = row > galaxyRow ? QStringLiteral("UP") : row < galaxyRow ? QStringLiteral("DOWN") : QString();
-    const QString horizontal = column > galaxyColumn ? QStringLiteral("LEFT") : column < galaxyColumn ? QStringLiteral("RIGHT") : QString();
+    const QString vertical = row > galaxyRow ? QStringLiteral("UP")
+        : row < galaxyRow                    ? QStringLiteral("DOWN")
+                                             : QString();
+    const QString horizontal = column > galaxyColumn ? QStringLiteral("LEFT")
+        : column < galaxyColumn                      ? QStringLiteral("RIGHT")
+                                                     : QString();
     if (vertical.isEmpty() && horizontal.isEmpty())
         return QStringLiteral("GOOD");
     if (vertical.isEmpty())

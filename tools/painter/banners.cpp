@@ -12,8 +12,8 @@
 namespace {
 
 // Draws text so that its right end sits at the given x.
-void drawTextRightAligned(QPainter &painter, const QFont &font, double right, double baseline,
-                          const QString &text, QColor colour)
+void drawTextRightAligned(QPainter& painter, const QFont& font, double right, double baseline, const QString& text,
+                          QColor colour)
 {
     const QPainterPath path = lettering(font, {0, baseline}, text);
     painter.setPen(Qt::NoPen);

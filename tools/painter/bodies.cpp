@@ -16,17 +16,17 @@
 
 namespace {
 
-void paintFaintStars(QPainter &painter, Dice &dice, int count, QRectF area)
+void paintFaintStars(QPainter& painter, Dice& dice, int count, QRectF area)
 {
     std::vector<Star> stars = smallStars(dice, scatter(dice, count, uniformIn(area), 7));
-    for (Star &star : stars) {
+    for (Star& star : stars) {
         star.size = std::min(star.size, 2.0);
         star.tint.setAlphaF(star.tint.alphaF() * 0.6f);
     }
     drawStars(painter, stars);
 }
 
-void paintBall(QPainter &painter, QPointF centre, double radius, const QRadialGradient &shading)
+void paintBall(QPainter& painter, QPointF centre, double radius, const QRadialGradient& shading)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(shading);
@@ -34,7 +34,7 @@ void paintBall(QPainter &painter, QPointF centre, double radius, const QRadialGr
 }
 
 // The planet's ring, tilted; only the half behind or in front of the planet.
-void paintRingHalf(QPainter &painter, QPointF centre, bool front)
+void paintRingHalf(QPainter& painter, QPointF centre, bool front)
 {
     painter.save();
     painter.translate(centre);
@@ -50,7 +50,7 @@ void paintRingHalf(QPainter &painter, QPointF centre, bool front)
 
 } // namespace
 
-void paintSunScene(QPainter &painter)
+void paintSunScene(QPainter& painter)
 {
     Dice dice(20002);
     paintFaintStars(painter, dice, 5, {1, 2, 9, 44});
@@ -64,7 +64,7 @@ void paintSunScene(QPainter &painter)
     paintBall(painter, centre, 15.5, body);
 }
 
-void paintRingedPlanetScene(QPainter &painter)
+void paintRingedPlanetScene(QPainter& painter)
 {
     Dice dice(20004);
     paintFaintStars(painter, dice, 6, {1, 1, 46, 46});
@@ -93,7 +93,7 @@ void paintRingedPlanetScene(QPainter &painter)
     paintRingHalf(painter, centre, true);
 }
 
-void paintEdgeOnDiscScene(QPainter &painter)
+void paintEdgeOnDiscScene(QPainter& painter)
 {
     Dice dice(20008);
     paintFaintStars(painter, dice, 6, {1, 1, 46, 46});
@@ -124,7 +124,7 @@ void paintEdgeOnDiscScene(QPainter &painter)
     drawGlow(painter, centre, 3, QColor(255, 255, 255, 255));
 }
 
-void paintRedDiscsScene(QPainter &painter)
+void paintRedDiscsScene(QPainter& painter)
 {
     Dice dice(20010);
     const auto darkRed = [](QPointF centre, double radius) {
@@ -140,12 +140,12 @@ void paintRedDiscsScene(QPainter &painter)
     paintBall(painter, large, 10.5, darkRed(large, 10.5));
     paintBall(painter, small, 5, darkRed(small, 5));
 
-    for (const QPointF &place : scatter(dice, 5, uniformIn({2, 2, 44, 44}), 9)) {
+    for (const QPointF& place : scatter(dice, 5, uniformIn({2, 2, 44, 44}), 9)) {
         if (QLineF(place, large).length() > 13 && QLineF(place, small).length() > 7) {
             drawStar(painter, {place, dice.unit() < 0.5 ? 1.0 : 2.0, QColor(255, 255, 255)});
         }
     }
-    for (const QPointF &place : scatter(dice, 8, uniformIn({1, 1, 46, 46}), 8)) {
+    for (const QPointF& place : scatter(dice, 8, uniformIn({1, 1, 46, 46}), 8)) {
         if (QLineF(place, large).length() > 12 && QLineF(place, small).length() > 6) {
             drawStar(painter, {place, 1, QColor(255, 200, 220, 170)});
         }

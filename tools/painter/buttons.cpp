@@ -16,7 +16,7 @@
 namespace {
 
 // The text's outline swollen into round, bubbly shapes.
-QPainterPath bubbleText(const QFont &font, const QString &text, QPointF centre)
+QPainterPath bubbleText(const QFont& font, const QString& text, QPointF centre)
 {
     const QPainterPath letters = lettering(font, {0, 0}, text);
     QPainterPathStroker swell;
@@ -27,7 +27,7 @@ QPainterPath bubbleText(const QFont &font, const QString &text, QPointF centre)
     return bubbles.translated(centre - bubbles.boundingRect().center());
 }
 
-void paintBubbles(QPainter &painter, const QPainterPath &bubbles)
+void paintBubbles(QPainter& painter, const QPainterPath& bubbles)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x5c, 0x6c, 0x88));
@@ -65,10 +65,11 @@ QImage paintAgainButton(int scale)
             const double distance = std::max(0.0, glowReach - std::hypot(dx, dy));
             const double t = distance / glowReach;
             const double strength = 0.66 * std::pow(1 - t, 2.2);
-            image.setPixelColor(x, y, QColor::fromRgbF(
-                static_cast<float>(panel.redF() + (glow.redF() - panel.redF()) * strength),
-                static_cast<float>(panel.greenF() + (glow.greenF() - panel.greenF()) * strength),
-                static_cast<float>(panel.blueF() + (glow.blueF() - panel.blueF()) * strength)));
+            image.setPixelColor(
+                x, y,
+                QColor::fromRgbF(static_cast<float>(panel.redF() + (glow.redF() - panel.redF()) * strength),
+                                 static_cast<float>(panel.greenF() + (glow.greenF() - panel.greenF()) * strength),
+                                 static_cast<float>(panel.blueF() + (glow.blueF() - panel.blueF()) * strength)));
         }
     }
 
@@ -115,7 +116,7 @@ QImage paintGoButton(int scale)
         {0, QColor(0xc4, 0xc4, 0xc4), QColor(0x8c, 0x8c, 0x8c)},
         {1, QColor(0xa8, 0xa8, 0xa8), QColor(0x7a, 0x7a, 0x7a)},
     };
-    for (const auto &ring : bevel) {
+    for (const auto& ring : bevel) {
         const int far = size - 1 - ring.inset;
         const int span = size - 2 * ring.inset;
         painter.fillRect(QRect(ring.inset, far, span, 1), ring.shade);

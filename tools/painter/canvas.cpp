@@ -32,14 +32,14 @@ double Dice::gaussian()
     return radius * std::cos(2.0 * std::numbers::pi * unit());
 }
 
-void beginSmooth(QPainter &painter)
+void beginSmooth(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::NoPen);
 }
 
-void beginCrisp(QPainter &painter)
+void beginCrisp(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
@@ -71,7 +71,7 @@ struct StarShape {
 // The star vocabulary, smallest first: a single pixel; a soft round point;
 // a point with a short four-armed glint; a sparkle with longer, tapering
 // arms. The arms are faint, so a star reads as a round light first.
-const StarShape &shapeOf(double size)
+const StarShape& shapeOf(double size)
 {
     static const double diagonal = std::sqrt(2.0);
     static const StarShape dot{{{0, 1}, {0.5, 1}, {0.6, 0}}, {}};
@@ -86,25 +86,26 @@ const StarShape &shapeOf(double size)
 }
 
 // The faint rays of the largest stars, which are soft discs.
-const StarShape &raysOnly()
+const StarShape& raysOnly()
 {
     static const StarShape rays{{{0, 0}, {0.1, 0}}, {{0, 1}, {2, 0.7}, {3.5, 0.3}, {5, 0.08}, {5.6, 0}}};
     return rays;
 }
 
-double weightAt(const std::vector<Knot> &knots, double distance)
+double weightAt(const std::vector<Knot>& knots, double distance)
 {
     for (std::size_t i = 1; i < knots.size(); ++i) {
-        const Knot &near = knots[i - 1];
-        const Knot &far = knots[i];
+        const Knot& near = knots[i - 1];
+        const Knot& far = knots[i];
         if (distance < far.distance) {
-            return near.weight + (far.weight - near.weight) * (distance - near.distance) / (far.distance - near.distance);
+            return near.weight
+                + (far.weight - near.weight) * (distance - near.distance) / (far.distance - near.distance);
         }
     }
     return 0;
 }
 
-double weightAt(const StarShape &shape, double dx, double dy)
+double weightAt(const StarShape& shape, double dx, double dy)
 {
     const double across = std::min(std::abs(dx), std::abs(dy));
     const double along = std::max(std::abs(dx), std::abs(dy));
@@ -114,7 +115,7 @@ double weightAt(const StarShape &shape, double dx, double dy)
 
 // A small star drawn straight onto the image's pixels, so that it stays a
 // sharp point at every scale.
-void drawSmallStar(QPainter &painter, QPoint pixel, const StarShape &shape, const QColor &tint)
+void drawSmallStar(QPainter& painter, QPoint pixel, const StarShape& shape, const QColor& tint)
 {
     const QTransform toDevice = painter.worldTransform();
     const double scale = toDevice.m11();
@@ -136,7 +137,7 @@ void drawSmallStar(QPainter &painter, QPoint pixel, const StarShape &shape, cons
 
 } // namespace
 
-void drawStar(QPainter &painter, const Star &star)
+void drawStar(QPainter& painter, const Star& star)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -162,14 +163,14 @@ void drawStar(QPainter &painter, const Star &star)
     painter.restore();
 }
 
-void drawStars(QPainter &painter, const std::vector<Star> &stars)
+void drawStars(QPainter& painter, const std::vector<Star>& stars)
 {
-    for (const Star &star : stars) {
+    for (const Star& star : stars) {
         drawStar(painter, star);
     }
 }
 
-void drawGlow(QPainter &painter, QPointF centre, double radius, QColor colour)
+void drawGlow(QPainter& painter, QPointF centre, double radius, QColor colour)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -183,7 +184,7 @@ void drawGlow(QPainter &painter, QPointF centre, double radius, QColor colour)
     painter.restore();
 }
 
-QColor starTint(Dice &dice, double brightness)
+QColor starTint(Dice& dice, double brightness)
 {
     static const QRgb tints[] = {0xffffffff, 0xffffffff, 0xffe6ecff, 0xffd2dcff, 0xffdcd2ff};
     QColor tint = QColor::fromRgb(tints[dice.below(std::size(tints))]);

@@ -43,7 +43,10 @@ QImage clearCanvas(int width, int height, int scale = 1);
 // gives the same pictures.
 class Dice {
 public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
+    explicit Dice(std::uint32_t seed)
+        : engine_(seed)
+    {
+    }
 
     double unit() { return engine_() / 4294967296.0; }
     double between(double low, double high) { return low + (high - low) * unit(); }
@@ -55,8 +58,8 @@ private:
 };
 
 // A painter over the image, with antialiasing on or off.
-void beginSmooth(QPainter &painter);
-void beginCrisp(QPainter &painter);
+void beginSmooth(QPainter& painter);
+void beginCrisp(QPainter& painter);
 
 // A star sits on the picture pixel under its place. Up to size 4 it is a
 // sharp point a few pixels across, drawn straight onto the image's pixels at
@@ -64,14 +67,14 @@ void beginCrisp(QPainter &painter);
 struct Star {
     QPointF at;
     double size = 1;
-    QColor tint;      // its alpha gives the brightness
+    QColor tint; // its alpha gives the brightness
 };
 
-void drawStar(QPainter &painter, const Star &star);
-void drawStars(QPainter &painter, const std::vector<Star> &stars);
+void drawStar(QPainter& painter, const Star& star);
+void drawStars(QPainter& painter, const std::vector<Star>& stars);
 
 // A soft round glow that fades from the colour at its centre to nothing.
-void drawGlow(QPainter &painter, QPointF centre, double radius, QColor colour);
+void drawGlow(QPainter& painter, QPointF centre, double radius, QColor colour);
 
 // The tints of ordinary stars: white to pale blue-violet.
-QColor starTint(Dice &dice, double brightness);
+QColor starTint(Dice& dice, double brightness);

@@ -26,22 +26,18 @@ std::vector<WindowPicture> windowPictures()
         {"again", paintAgainButton},
         {"gogo", paintGoButton},
     };
-    const std::pair<const char *, Heading> headings[] = {
-        {"up", Heading::Up},
-        {"upright", Heading::UpRight},
-        {"right", Heading::Right},
-        {"downright", Heading::DownRight},
-        {"down", Heading::Down},
-        {"downleft", Heading::DownLeft},
-        {"left", Heading::Left},
-        {"upleft", Heading::UpLeft},
+    const std::pair<const char*, Heading> headings[] = {
+        {"up", Heading::Up},       {"upright", Heading::UpRight},
+        {"right", Heading::Right}, {"downright", Heading::DownRight},
+        {"down", Heading::Down},   {"downleft", Heading::DownLeft},
+        {"left", Heading::Left},   {"upleft", Heading::UpLeft},
     };
-    for (const auto &[name, heading] : headings) {
+    for (const auto& [name, heading] : headings) {
         pictures.push_back({QString("compass_") + name, [heading](int scale) { return paintCompass(heading, scale); }});
     }
     for (int index = 0; index < viewCount; ++index) {
-        pictures.push_back({QString("view%1").arg(index, 2, 10, QChar('0')),
-                            [index](int scale) { return paintView(index, scale); }});
+        pictures.push_back(
+            {QString("view%1").arg(index, 2, 10, QChar('0')), [index](int scale) { return paintView(index, scale); }});
     }
     return pictures;
 }
@@ -54,7 +50,7 @@ std::vector<WindowPicture> windowPictures()
 std::vector<Picture> paintAll()
 {
     std::vector<Picture> pictures;
-    for (const WindowPicture &picture : windowPictures()) {
+    for (const WindowPicture& picture : windowPictures()) {
         pictures.push_back({picture.name + ".png", picture.paint(1)});
         pictures.push_back({picture.name + "@2x.png", picture.paint(2)});
     }

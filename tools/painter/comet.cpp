@@ -32,10 +32,7 @@ QColor mix(QColor from, QColor to, double amount)
 }
 
 // Which picture pixels the comet covers: the same at every scale.
-bool inCore(int x, int y)
-{
-    return std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= coreRadius;
-}
+bool inCore(int x, int y) { return std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= coreRadius; }
 
 bool inRay(int x, int y)
 {
@@ -103,8 +100,8 @@ QImage paintComet(int scale)
             if (inCore(px, py)) {
                 // The core fills whole picture pixels; only its shading gets finer.
                 const double distance = std::hypot(at.x() - centre.x(), at.y() - centre.y());
-                image.setPixelColor(x, y, mix(coreColour(std::min(distance, coreRadius)), rayColour(at),
-                                              rayThroughCore(at)));
+                image.setPixelColor(x, y,
+                                    mix(coreColour(std::min(distance, coreRadius)), rayColour(at), rayThroughCore(at)));
             } else if (inRay(px, py)) {
                 image.setPixelColor(x, y, rayColour(at));
             }

@@ -65,10 +65,7 @@ QPainterPath needle()
     return hub.united(shaft).united(head).simplified();
 }
 
-double degreesFor(Heading heading)
-{
-    return 45.0 * static_cast<int>(heading);
-}
+double degreesFor(Heading heading) { return 45.0 * static_cast<int>(heading); }
 
 } // namespace
 

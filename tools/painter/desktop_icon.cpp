@@ -22,19 +22,16 @@ constexpr QRectF scope(57, 55, 142, 142);
 constexpr double scopeBorder = 12;
 constexpr double bandWidth = 5; // the crosshair lines that run on from the scope's edges
 
-QRectF field()
-{
-    return tile.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth);
-}
+QRectF field() { return tile.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth); }
 
-QPainterPath roundedSquare(const QRectF &square, double radius)
+QPainterPath roundedSquare(const QRectF& square, double radius)
 {
     QPainterPath path;
     path.addRoundedRect(square, radius, radius);
     return path;
 }
 
-QPainterPath rectangle(const QRectF &rect)
+QPainterPath rectangle(const QRectF& rect)
 {
     QPainterPath path;
     path.addRect(rect);
@@ -42,7 +39,7 @@ QPainterPath rectangle(const QRectF &rect)
 }
 
 // A square frame: the outer square less the inner one.
-QPainterPath ring(const QRectF &outer, double width)
+QPainterPath ring(const QRectF& outer, double width)
 {
     QPainterPath path;
     path.addRect(outer);
@@ -57,7 +54,7 @@ QPainterPath circle(QPointF centre, double radius)
     return path;
 }
 
-void sketchTile(Sketch &sketch)
+void sketchTile(Sketch& sketch)
 {
     // A soft shadow under the tile, a few widening layers.
     for (int layer = 0; layer < 4; ++layer) {
@@ -66,20 +63,21 @@ void sketchTile(Sketch &sketch)
                     Fill::solid(QColor(0, 0, 0, 34 - 6 * layer)));
     }
     sketch.fill(roundedSquare(tile, tileRadius),
-                Fill::vertical(tile.top(), tile.bottom(),
-                               {{0, QColor(0xe4, 0xe4, 0xea)}, {0.45, QColor(0x99, 0x99, 0x99)},
-                                {1, QColor(0x55, 0x55, 0x5c)}}));
+                Fill::vertical(
+                    tile.top(), tile.bottom(),
+                    {{0, QColor(0xe4, 0xe4, 0xea)}, {0.45, QColor(0x99, 0x99, 0x99)}, {1, QColor(0x55, 0x55, 0x5c)}}));
     const QPainterPath sky = roundedSquare(field(), tileRadius - rimWidth);
-    sketch.fill(sky, Fill::radial(QPointF(128, 118), 150,
-                                  {{0, QColor(0x26, 0x26, 0xa0)}, {0.5, QColor(0x00, 0x00, 0x66)},
-                                   {1, QColor(0x00, 0x00, 0x30)}}));
+    sketch.fill(
+        sky,
+        Fill::radial(QPointF(128, 118), 150,
+                     {{0, QColor(0x26, 0x26, 0xa0)}, {0.5, QColor(0x00, 0x00, 0x66)}, {1, QColor(0x00, 0x00, 0x30)}}));
     // The rim's inner lip shades the top of the sky.
-    sketch.fill(sky, Fill::vertical(field().top(), field().top() + 14,
-                                    {{0, QColor(0, 0, 0, 120)}, {1, QColor(0, 0, 0, 0)}}));
+    sketch.fill(
+        sky, Fill::vertical(field().top(), field().top() + 14, {{0, QColor(0, 0, 0, 120)}, {1, QColor(0, 0, 0, 0)}}));
 }
 
 // A star: a round glow, and for the brighter ones four thin rays.
-void sketchStar(Sketch &sketch, QPointF at, double size, QColor tint)
+void sketchStar(Sketch& sketch, QPointF at, double size, QColor tint)
 {
     QColor faint = tint;
     faint.setAlpha(90);
@@ -104,7 +102,7 @@ void sketchStar(Sketch &sketch, QPointF at, double size, QColor tint)
     }
 }
 
-void sketchStars(Sketch &sketch)
+void sketchStars(Sketch& sketch)
 {
     const QColor white(255, 255, 255, 240);
     const QColor blue(0xd2, 0xdc, 0xff, 220);
@@ -114,11 +112,11 @@ void sketchStars(Sketch &sketch)
         double size;
         QColor tint;
     } stars[] = {
-        {{46, 46}, 3.2, white},  {{212, 44}, 2.0, blue},    {{108, 41}, 1.4, violet}, {{218, 118}, 1.5, white},
-        {{41, 128}, 1.6, blue},  {{44, 210}, 2.0, violet},  {{209, 207}, 3.0, blue},  {{150, 213}, 1.4, white},
-        {{97, 104}, 1.3, blue},  {{163, 168}, 1.2, white},
+        {{46, 46}, 3.2, white}, {{212, 44}, 2.0, blue},   {{108, 41}, 1.4, violet}, {{218, 118}, 1.5, white},
+        {{41, 128}, 1.6, blue}, {{44, 210}, 2.0, violet}, {{209, 207}, 3.0, blue},  {{150, 213}, 1.4, white},
+        {{97, 104}, 1.3, blue}, {{163, 168}, 1.2, white},
     };
-    for (const auto &star : stars) {
+    for (const auto& star : stars) {
         sketchStar(sketch, star.at, star.size, star.tint);
     }
 }
@@ -126,7 +124,7 @@ void sketchStars(Sketch &sketch)
 // The galaxy of the game's galaxy view, grown to fill the scope: a tilted
 // disc lying from lower left to upper right, two arms winding out of a pale
 // blue-white core.
-constexpr double galaxyGrowth = 3.2;   // board units per unit of the galaxy view
+constexpr double galaxyGrowth = 3.2; // board units per unit of the galaxy view
 
 QTransform galaxyToBoard()
 {
@@ -161,13 +159,14 @@ QPainterPath armRibbon(int arm, double width)
     return path;
 }
 
-void sketchGalaxy(Sketch &sketch)
+void sketchGalaxy(Sketch& sketch)
 {
     const QTransform toBoard = galaxyToBoard();
-    sketch.fill(circle({0, 0}, 26),
-                Fill::radial({0, 0}, 26, {{0, QColor(140, 60, 170, 150)}, {0.6, QColor(110, 50, 160, 60)},
-                                          {1, QColor(110, 50, 160, 0)}}),
-                toBoard);
+    sketch.fill(
+        circle({0, 0}, 26),
+        Fill::radial({0, 0}, 26,
+                     {{0, QColor(140, 60, 170, 150)}, {0.6, QColor(110, 50, 160, 60)}, {1, QColor(110, 50, 160, 0)}}),
+        toBoard);
     const struct {
         double width;
         QColor colour;
@@ -177,7 +176,7 @@ void sketchGalaxy(Sketch &sketch)
         {6.0, QColor(0xd7, 0x64, 0xf5, 120)},
         {2.6, QColor(0xff, 0xc0, 0xff, 190)},
     };
-    for (const auto &layer : layers) {
+    for (const auto& layer : layers) {
         for (int arm = 0; arm < 2; ++arm) {
             sketch.fill(armRibbon(arm, layer.width), Fill::solid(layer.colour));
         }
@@ -187,24 +186,30 @@ void sketchGalaxy(Sketch &sketch)
     for (int arm = 0; arm < 2; ++arm) {
         for (const double along : speckles) {
             const QPointF at = toBoard.map(galaxy::armPoint(arm, along + 0.03 * arm));
-            sketch.fill(circle(at, 2.6), Fill::radial(at, 2.6, {{0, QColor(255, 255, 255, 255)},
-                                                               {0.5, QColor(255, 255, 255, 200)},
-                                                               {1, QColor(255, 255, 255, 0)}}));
+            sketch.fill(circle(at, 2.6),
+                        Fill::radial(at, 2.6,
+                                     {{0, QColor(255, 255, 255, 255)},
+                                      {0.5, QColor(255, 255, 255, 200)},
+                                      {1, QColor(255, 255, 255, 0)}}));
         }
     }
-    sketch.fill(circle({0, 0}, 8),
-                Fill::radial({0, 0}, 8, {{0, QColor(230, 238, 255, 255)}, {0.45, QColor(200, 212, 255, 230)},
-                                         {1, QColor(170, 185, 255, 0)}}),
-                toBoard);
+    sketch.fill(
+        circle({0, 0}, 8),
+        Fill::radial(
+            {0, 0}, 8,
+            {{0, QColor(230, 238, 255, 255)}, {0.45, QColor(200, 212, 255, 230)}, {1, QColor(170, 185, 255, 0)}}),
+        toBoard);
     const QPointF core = scope.center();
-    sketch.fill(circle(core, 7), Fill::radial(core, 7, {{0, QColor(255, 255, 255, 255)},
-                                                         {0.5, QColor(255, 255, 255, 200)},
-                                                         {1, QColor(255, 255, 255, 0)}}));
+    sketch.fill(
+        circle(core, 7),
+        Fill::radial(
+            core, 7,
+            {{0, QColor(255, 255, 255, 255)}, {0.5, QColor(255, 255, 255, 200)}, {1, QColor(255, 255, 255, 0)}}));
 }
 
 // The scope: the black frame of the game's views with its crosshair lines
 // running on to the rim, and a dark edge line inside the frame.
-void sketchScope(Sketch &sketch)
+void sketchScope(Sketch& sketch)
 {
     const QRectF sky = field();
     const QColor line(0, 0, 0, 215);
@@ -216,20 +221,19 @@ void sketchScope(Sketch &sketch)
         sketch.fill(rectangle({x, sky.top(), bandWidth, scope.top() - sky.top()}), Fill::solid(line));
         sketch.fill(rectangle({x, scope.bottom(), bandWidth, sky.bottom() - scope.bottom()}), Fill::solid(line));
     }
-    sketch.fill(ring(scope.translated(0, 5).adjusted(-1, -1, 1, 1), scopeBorder + 2),
-                Fill::solid(QColor(0, 0, 0, 80)));
+    sketch.fill(ring(scope.translated(0, 5).adjusted(-1, -1, 1, 1), scopeBorder + 2), Fill::solid(QColor(0, 0, 0, 80)));
     sketch.fill(ring(scope, scopeBorder), Fill::solid(QColor(0x00, 0x00, 0x00)));
     const QRectF lip = scope.adjusted(scopeBorder, scopeBorder, -scopeBorder, -scopeBorder);
     sketch.fill(ring(lip.adjusted(-2.5, -2.5, 2.5, 2.5), 2.5), Fill::solid(QColor(0x3c, 0x3c, 0x58)));
     // Light from above catches the frame's top edge.
-    sketch.fill(rectangle({scope.left(), scope.top(), scope.width(), 2.5}),
-                Fill::vertical(scope.top(), scope.top() + 2.5,
-                               {{0, QColor(0x70, 0x70, 0x90)}, {1, QColor(0x10, 0x10, 0x18)}}));
+    sketch.fill(
+        rectangle({scope.left(), scope.top(), scope.width(), 2.5}),
+        Fill::vertical(scope.top(), scope.top() + 2.5, {{0, QColor(0x70, 0x70, 0x90)}, {1, QColor(0x10, 0x10, 0x18)}}));
 }
 
 } // namespace
 
-void sketchDesktopIcon(Sketch &sketch)
+void sketchDesktopIcon(Sketch& sketch)
 {
     sketchTile(sketch);
     sketchStars(sketch);

@@ -23,6 +23,7 @@ struct Ink {
 
 // Upper-case rim letters run from light (top) to dark (bottom); their
 // lower-case forms are the same grey, half covering, for the round corners.
+// clang-format off
 constexpr std::array<Ink, 26> inks{{
     {'.', 0x00000000},
     {'A', 0xffececf0}, {'a', 0x8cececf0}, {'B', 0xffc8c8ce}, {'b', 0x8cc8c8ce}, {'C', 0xffa0a0a4},
@@ -33,10 +34,11 @@ constexpr std::array<Ink, 26> inks{{
     {'h', 0xff2c1c8c}, {'v', 0xff7a38b8}, {'p', 0xffc05ae6}, {'q', 0xfff0b0ff}, {'u', 0xffc8d2ff}, // galaxy
     {'w', 0xffffffff}, {'t', 0xffb8c4ff}, {'s', 0xff8a90d8}, // stars: white, pale blue, dim
 }};
+// clang-format on
 
 QRgb inkOf(char key)
 {
-    for (const Ink &ink : inks) {
+    for (const Ink& ink : inks) {
         if (ink.key == key) {
             return ink.colour;
         }
@@ -44,6 +46,7 @@ QRgb inkOf(char key)
     qFatal("no ink for '%c' in the desktop icon", key);
 }
 
+// clang-format off
 constexpr std::array<std::string_view, 32> icon32{
     "................................",
     ".....aAAAAAAAAAAAAAAAAAAAAa.....",
@@ -78,7 +81,9 @@ constexpr std::array<std::string_view, 32> icon32{
     ".......222222222222222222.......",
     "................................"
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, 16> icon16{
     "..aAAAAAAAAAAa..",
     ".aAKPPPPsPPPKAa.",
@@ -97,6 +102,7 @@ constexpr std::array<std::string_view, 16> icon16{
     "...1111111111...",
     "................"
 };
+// clang-format on
 
 QImage fromRows(std::span<const std::string_view> rows)
 {

@@ -15,9 +15,12 @@ namespace {
 
 class PainterSketch final : public Sketch {
 public:
-    explicit PainterSketch(QPainter &painter) : painter_(painter) {}
+    explicit PainterSketch(QPainter& painter)
+        : painter_(painter)
+    {
+    }
 
-    void fill(const QPainterPath &shape, const Fill &fill, const QTransform &place) override
+    void fill(const QPainterPath& shape, const Fill& fill, const QTransform& place) override
     {
         painter_.save();
         painter_.setTransform(place, true);
@@ -28,13 +31,13 @@ public:
     }
 
 private:
-    static QBrush brushFor(const Fill &fill)
+    static QBrush brushFor(const Fill& fill)
     {
         if (fill.kind == Fill::Kind::Solid) {
             return fill.stops.front().colour;
         }
         QGradientStops stops;
-        for (const GradientStop &stop : fill.stops) {
+        for (const GradientStop& stop : fill.stops) {
             stops << QGradientStop(stop.at, stop.colour);
         }
         if (fill.kind == Fill::Kind::Vertical) {
@@ -47,7 +50,7 @@ private:
         return gradient;
     }
 
-    QPainter &painter_;
+    QPainter& painter_;
 };
 
 } // namespace

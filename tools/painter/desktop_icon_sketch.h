@@ -46,8 +46,8 @@ struct Fill {
 class Sketch {
 public:
     virtual ~Sketch() = default;
-    virtual void fill(const QPainterPath &shape, const Fill &fill, const QTransform &place = {}) = 0;
+    virtual void fill(const QPainterPath& shape, const Fill& fill, const QTransform& place = {}) = 0;
 };
 
 // The icon, drawn on a desktopIconBoard-square board.
-void sketchDesktopIcon(Sketch &sketch);
+void sketchDesktopIcon(Sketch& sketch);

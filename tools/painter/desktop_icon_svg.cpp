@@ -19,38 +19,27 @@ QString number(double value)
     return trimmed == "-0" ? QString("0") : trimmed;
 }
 
-QString pathData(const QPainterPath &path)
+QString pathData(const QPainterPath& path)
 {
     QString data;
     for (int index = 0; index < path.elementCount(); ++index) {
         const QPainterPath::Element element = path.elementAt(index);
         const QString point = number(element.x) + ' ' + number(element.y);
         switch (element.type) {
-        case QPainterPath::MoveToElement:
-            data += (data.isEmpty() ? "M" : "ZM") + point;
-            break;
-        case QPainterPath::LineToElement:
-            data += 'L' + point;
-            break;
-        case QPainterPath::CurveToElement:
-            data += 'C' + point;
-            break;
-        case QPainterPath::CurveToDataElement:
-            data += ' ' + point;
-            break;
+        case QPainterPath::MoveToElement: data += (data.isEmpty() ? "M" : "ZM") + point; break;
+        case QPainterPath::LineToElement: data += 'L' + point; break;
+        case QPainterPath::CurveToElement: data += 'C' + point; break;
+        case QPainterPath::CurveToDataElement: data += ' ' + point; break;
         }
     }
     return data + 'Z';
 }
 
-QString colourOf(const QColor &colour)
-{
-    return colour.name(QColor::HexRgb);
-}
+QString colourOf(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
 class SvgSketch final : public Sketch {
 public:
-    void fill(const QPainterPath &shape, const Fill &fill, const QTransform &place) override
+    void fill(const QPainterPath& shape, const Fill& fill, const QTransform& place) override
     {
         QString paint;
         if (fill.kind == Fill::Kind::Solid) {
@@ -71,7 +60,7 @@ public:
                                  "r=\"%4\" fx=\"%2\" fy=\"%3\">")
                              .arg(id, number(fill.centre.x()), number(fill.centre.y()), number(fill.radius));
             }
-            for (const GradientStop &stop : fill.stops) {
+            for (const GradientStop& stop : fill.stops) {
                 body_ += QString("<stop offset=\"%1\" stop-color=\"%2\"").arg(number(stop.at), colourOf(stop.colour));
                 if (stop.colour.alpha() != 255) {
                     body_ += QString(" stop-opacity=\"%1\"").arg(number(stop.colour.alphaF()));

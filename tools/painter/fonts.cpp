@@ -25,7 +25,7 @@ struct BundledFace {
     QByteArray header;
 };
 
-std::vector<BundledFace> &bundledFaces()
+std::vector<BundledFace>& bundledFaces()
 {
     static std::vector<BundledFace> faces;
     return faces;
@@ -46,7 +46,7 @@ void hideSystemFonts()
     if (!config.open(QIODevice::WriteOnly)
         || config.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + folder.path().toUtf8()
                         + "</cachedir></fontconfig>\n")
-               < 0) {
+            < 0) {
         qFatal("cannot write %s", qPrintable(config.fileName()));
     }
     config.close();
@@ -69,18 +69,18 @@ void loadBundledFonts()
             qFatal("cannot load the bundled font %s", qPrintable(path));
         }
         const QRawFont raw(data, 12);
-        bundledFaces().push_back({path, raw.familyName(), static_cast<QFont::Weight>(raw.weight()),
-                                  raw.fontTable("head")});
+        bundledFaces().push_back(
+            {path, raw.familyName(), static_cast<QFont::Weight>(raw.weight()), raw.fontTable("head")});
     }
     if (bundledFaces().empty()) {
         qFatal("no fonts are bundled with the painter");
     }
 }
 
-QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight)
+QFont fontOf(const QString& family, int pixelSize, QFont::Weight weight)
 {
-    const auto &faces = bundledFaces();
-    const auto face = std::find_if(faces.begin(), faces.end(), [&](const BundledFace &candidate) {
+    const auto& faces = bundledFaces();
+    const auto face = std::find_if(faces.begin(), faces.end(), [&](const BundledFace& candidate) {
         return candidate.family == family && candidate.weight == weight;
     });
     if (face == faces.end()) {
@@ -97,13 +97,12 @@ QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight)
     return font;
 }
 
-QPainterPath lettering(const QFont &font, QPointF baseline, const QString &text)
+QPainterPath lettering(const QFont& font, QPointF baseline, const QString& text)
 {
     const QFontMetricsF metrics(font);
     for (const char32_t character : text.toUcs4()) {
         if (!metrics.inFontUcs4(character)) {
-            qFatal("\"%s\" has no U+%04X for \"%s\"", qPrintable(font.family()), unsigned(character),
-                   qPrintable(text));
+            qFatal("\"%s\" has no U+%04X for \"%s\"", qPrintable(font.family()), unsigned(character), qPrintable(text));
         }
     }
     QPainterPath path;

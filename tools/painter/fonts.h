@@ -20,9 +20,9 @@ void loadBundledFonts();
 // A bundled face at a pixel size. Stops the program when no bundled file
 // holds this family in this weight, so a picture never silently changes its
 // lettering to whatever the machine would find instead.
-QFont fontOf(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal);
+QFont fontOf(const QString& family, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // The outline of the text with its left end of the baseline at the point.
 // Stops the program when the font lacks one of the characters, instead of
 // borrowing it from another face.
-QPainterPath lettering(const QFont &font, QPointF baseline, const QString &text);
+QPainterPath lettering(const QFont& font, QPointF baseline, const QString& text);

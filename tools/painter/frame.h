@@ -24,4 +24,4 @@ inline constexpr QRect frameEdge(5, 5, 50, 50);
 inline constexpr QRect frameField(6, 6, 48, 48);
 
 // A 60 x 60 opaque picture holding only the frame, at a scale.
-QImage framedCanvas(const FrameStyle &style, int scale);
+QImage framedCanvas(const FrameStyle& style, int scale);

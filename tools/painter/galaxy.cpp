@@ -22,7 +22,7 @@ QTransform discToField()
     return transform;
 }
 
-void paintHaze(QPainter &painter)
+void paintHaze(QPainter& painter)
 {
     painter.save();
     painter.setTransform(discToField(), true);
@@ -30,7 +30,7 @@ void paintHaze(QPainter &painter)
     painter.restore();
 }
 
-void paintArms(QPainter &painter, Dice &dice)
+void paintArms(QPainter& painter, Dice& dice)
 {
     const QTransform toField = discToField();
     painter.save();
@@ -38,7 +38,8 @@ void paintArms(QPainter &painter, Dice &dice)
     for (int i = 0; i < 1000; ++i) {
         const double along = 0.14 + 0.86 * dice.unit();
         const double spread = 0.5 + 1.4 * along;
-        const QPointF inPlane = galaxy::armPoint(i % 2, along) + QPointF(spread * dice.gaussian(), spread * dice.gaussian());
+        const QPointF inPlane =
+            galaxy::armPoint(i % 2, along) + QPointF(spread * dice.gaussian(), spread * dice.gaussian());
         const double warmth = dice.unit();
         const QColor colour(static_cast<int>(195 + 50 * warmth), static_cast<int>(80 + 35 * dice.unit()),
                             static_cast<int>(240 - 40 * warmth), static_cast<int>(30 - 10 * along));
@@ -47,7 +48,7 @@ void paintArms(QPainter &painter, Dice &dice)
     painter.restore();
 }
 
-void paintSpeckles(QPainter &painter, Dice &dice)
+void paintSpeckles(QPainter& painter, Dice& dice)
 {
     const QTransform toField = discToField();
     for (int i = 0; i < 44; ++i) {
@@ -59,7 +60,7 @@ void paintSpeckles(QPainter &painter, Dice &dice)
     }
 }
 
-void paintCore(QPainter &painter)
+void paintCore(QPainter& painter)
 {
     painter.save();
     painter.setTransform(discToField(), true);
@@ -71,7 +72,7 @@ void paintCore(QPainter &painter)
 
 } // namespace
 
-void paintGalaxyScene(QPainter &painter)
+void paintGalaxyScene(QPainter& painter)
 {
     Dice dice(20001);
     drawStars(painter, smallStars(dice, scatter(dice, 5, uniformIn({1, 1, 46, 46}), 14)));

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPolygon>
 
-
 namespace {
 
 // The sixteen colours of the classic palette, in their usual order.
@@ -34,7 +33,7 @@ Outline outlineFor(int size)
     return {QPolygon{{2, 2}, {25, 8}, {25, 22}, {2, 28}}, QPolygon{{2, 2}, {25, 8}, {25, 12}, {2, 8}}, {3, 2}};
 }
 
-void paintWindow(QPainter &painter, const Outline &outline, const QBrush &shadow, const QBrush &titleBar)
+void paintWindow(QPainter& painter, const Outline& outline, const QBrush& shadow, const QBrush& titleBar)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);

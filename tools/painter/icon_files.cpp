@@ -14,14 +14,14 @@
 namespace {
 
 template <class T>
-void putLittle(QByteArray &out, T value)
+void putLittle(QByteArray& out, T value)
 {
     char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);
     out.append(bytes, sizeof(T));
 }
 
-void putBig(QByteArray &out, std::uint32_t value)
+void putBig(QByteArray& out, std::uint32_t value)
 {
     char bytes[4];
     qToBigEndian(value, bytes);
@@ -30,7 +30,7 @@ void putBig(QByteArray &out, std::uint32_t value)
 
 // An indexed image as an icon bitmap: the header, the palette, the colour
 // indices and an all-clear mask, rows bottom up and padded to 4 bytes.
-QByteArray iconBitmap(const QImage &indexed, int bitsPerPixel)
+QByteArray iconBitmap(const QImage& indexed, int bitsPerPixel)
 {
     const int width = indexed.width();
     const int height = indexed.height();
@@ -67,7 +67,7 @@ QByteArray iconBitmap(const QImage &indexed, int bitsPerPixel)
     return out;
 }
 
-QByteArray png(const QImage &image)
+QByteArray png(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -78,7 +78,7 @@ QByteArray png(const QImage &image)
 
 } // namespace
 
-QByteArray icoFile(const std::vector<QImage> &images)
+QByteArray icoFile(const std::vector<QImage>& images)
 {
     std::vector<QByteArray> bitmaps;
     QByteArray out;
@@ -86,7 +86,7 @@ QByteArray icoFile(const std::vector<QImage> &images)
     putLittle<std::uint16_t>(out, 1); // an icon, not a cursor
     putLittle<std::uint16_t>(out, static_cast<std::uint16_t>(images.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
-    for (const QImage &image : images) {
+    for (const QImage& image : images) {
         const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
         const int bitsPerPixel = indexed.colorCount() <= 2 ? 1 : 4;
         bitmaps.push_back(iconBitmap(indexed, bitsPerPixel));
@@ -100,15 +100,15 @@ QByteArray icoFile(const std::vector<QImage> &images)
         putLittle<std::uint32_t>(out, offset);
         offset += static_cast<std::uint32_t>(bitmaps.back().size());
     }
-    for (const QByteArray &bitmap : bitmaps) {
+    for (const QByteArray& bitmap : bitmaps) {
         out.append(bitmap);
     }
     return out;
 }
 
-QByteArray icnsFile(const std::vector<QImage> &images)
+QByteArray icnsFile(const std::vector<QImage>& images)
 {
-    static const char *const types[] = {"icp4", "icp5", "icp6", "ic07", "ic08", "ic09"};
+    static const char* const types[] = {"icp4", "icp5", "icp6", "ic07", "ic08", "ic09"};
     QByteArray chunks;
     for (std::size_t index = 0; index < images.size(); ++index) {
         Q_ASSERT(images[index].width() == icnsSizes[index]);

@@ -18,7 +18,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,8 +35,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: vantorix-painter <output folder>\n"
-                             "       vantorix-painter --sheet <pictures folder> <sheet file>\n");
+        std::fprintf(stderr,
+                     "usage: vantorix-painter <output folder>\n"
+                     "       vantorix-painter --sheet <pictures folder> <sheet file>\n");
         return 2;
     }
     const QDir folder(arguments.at(1));
@@ -44,19 +45,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vantorix-painter: cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
-    const auto pathFor = [&](const QString &fileName) {
+    const auto pathFor = [&](const QString& fileName) {
         const QString path = folder.filePath(fileName);
         QDir().mkpath(QFileInfo(path).path());
         return path;
     };
-    for (const Picture &picture : paintAll()) {
+    for (const Picture& picture : paintAll()) {
         const QString path = pathFor(picture.fileName);
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(path));
             return 1;
         }
     }
-    for (const IconFile &icon : allIconFiles()) {
+    for (const IconFile& icon : allIconFiles()) {
         QFile file(pathFor(icon.fileName));
         if (!file.open(QIODevice::WriteOnly) || file.write(icon.contents) != icon.contents.size()) {
             std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(file.fileName()));

@@ -7,8 +7,8 @@
 #include "scatter.h"
 #include "scenes.h"
 
-#include <QLineF>
 #include <QLinearGradient>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -20,10 +20,10 @@
 
 namespace {
 
-void paintDimStars(QPainter &painter, Dice &dice, int count, QRectF area)
+void paintDimStars(QPainter& painter, Dice& dice, int count, QRectF area)
 {
     std::vector<Star> stars = smallStars(dice, scatter(dice, count, uniformIn(area), 8));
-    for (Star &star : stars) {
+    for (Star& star : stars) {
         star.size = 1;
         star.tint.setAlphaF(star.tint.alphaF() * 0.55f);
     }
@@ -31,7 +31,7 @@ void paintDimStars(QPainter &painter, Dice &dice, int count, QRectF area)
 }
 
 // A streak from its faint tail to its head, tail up-left of the head.
-void paintStreak(QPainter &painter, QPointF head, double length, double width, int brightness)
+void paintStreak(QPainter& painter, QPointF head, double length, double width, int brightness)
 {
     const QPointF direction(0.72, 0.69);
     const QPointF tail = head - length * direction;
@@ -45,7 +45,7 @@ void paintStreak(QPainter &painter, QPointF head, double length, double width, i
 }
 
 // A closed blob whose radius wanders around the centre.
-QPainterPath blob(Dice &dice, QPointF centre, double radius)
+QPainterPath blob(Dice& dice, QPointF centre, double radius)
 {
     const double phase2 = dice.between(0, 6.3);
     const double phase3 = dice.between(0, 6.3);
@@ -53,8 +53,8 @@ QPainterPath blob(Dice &dice, QPointF centre, double radius)
     QPainterPath path;
     for (int step = 0; step < 48; ++step) {
         const double angle = step * 2 * std::numbers::pi / 48;
-        const double wobble = 1 + 0.16 * std::sin(2 * angle + phase2) + 0.11 * std::sin(3 * angle + phase3) +
-                              0.05 * std::sin(5 * angle + phase5);
+        const double wobble = 1 + 0.16 * std::sin(2 * angle + phase2) + 0.11 * std::sin(3 * angle + phase3)
+            + 0.05 * std::sin(5 * angle + phase5);
         const QPointF point = centre + radius * wobble * QPointF(std::cos(angle), std::sin(angle));
         step == 0 ? path.moveTo(point) : path.lineTo(point);
     }
@@ -63,7 +63,7 @@ QPainterPath blob(Dice &dice, QPointF centre, double radius)
 }
 } // namespace
 
-void paintMeteorScene(QPainter &painter)
+void paintMeteorScene(QPainter& painter)
 {
     Dice dice(20003);
     paintDimStars(painter, dice, 6, {1, 1, 46, 46});
@@ -79,7 +79,7 @@ void paintMeteorScene(QPainter &painter)
     drawGlow(painter, head, 1.8, QColor(255, 255, 255, 255));
 }
 
-void paintBrownPatchesScene(QPainter &painter)
+void paintBrownPatchesScene(QPainter& painter)
 {
     Dice dice(20005);
     struct Patch {
@@ -92,7 +92,7 @@ void paintBrownPatchesScene(QPainter &painter)
     const QColor brown(0x66, 0x33, 0x00);
     const QColor lit(0x94, 0x5c, 0x22);
     const QColor shade(0x3e, 0x1c, 0x02);
-    for (const Patch &patch : patches) {
+    for (const Patch& patch : patches) {
         const QPainterPath body = blob(dice, patch.centre, patch.radius);
         // Lit from the upper left like every body in the sky: a light face
         // toward the light, the plain brown across the middle and a shaded
@@ -113,8 +113,8 @@ void paintBrownPatchesScene(QPainter &painter)
         const int pits = patch.radius > 5 ? 3 : patch.radius > 3 ? 1 : 0;
         for (int pit = 0; pit < pits; ++pit) {
             const double angle = dice.between(0, 2 * std::numbers::pi);
-            const QPointF at = patch.centre + dice.between(0.2, 0.55) * patch.radius *
-                                                  QPointF(std::cos(angle), std::sin(angle));
+            const QPointF at =
+                patch.centre + dice.between(0.2, 0.55) * patch.radius * QPointF(std::cos(angle), std::sin(angle));
             const double size = dice.between(0.9, 1.6);
             painter.setBrush(QColor(0xa8, 0x70, 0x34, 170));
             painter.drawEllipse(at + QPointF(0.45, 0.45), size, size);
@@ -125,7 +125,7 @@ void paintBrownPatchesScene(QPainter &painter)
     }
 }
 
-void paintTeardropScene(QPainter &painter)
+void paintTeardropScene(QPainter& painter)
 {
     Dice dice(20007);
     paintDimStars(painter, dice, 5, {1, 1, 46, 46});
@@ -145,8 +145,9 @@ void paintTeardropScene(QPainter &painter)
         const QPointF p1 = path[piece];
         const QPointF p2 = path[piece + 1];
         const QPointF p3 = path[std::min(piece + 2, pieces)];
-        return 0.5 * ((2 * p1) + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u * u +
-                      (-p0 + 3 * p1 - 3 * p2 + p3) * u * u * u);
+        return 0.5
+            * ((2 * p1) + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u * u
+               + (-p0 + 3 * p1 - 3 * p2 + p3) * u * u * u);
     };
 
     drawGlow(painter, head, 11, QColor(0xff, 0xd8, 0x50, 70));
@@ -157,7 +158,8 @@ void paintTeardropScene(QPainter &painter)
         // Full width at the body, narrowing quickly and then slowly, so it
         // reads as a drop with a thread of a tail.
         const double radius = 0.6 + 5.6 * std::pow(1 - t, 3.2);
-        const QColor warm(static_cast<int>(255 - 40 * t), static_cast<int>(214 - 84 * t), static_cast<int>(64 - 34 * t));
+        const QColor warm(static_cast<int>(255 - 40 * t), static_cast<int>(214 - 84 * t),
+                          static_cast<int>(64 - 34 * t));
         painter.setBrush(warm);
         painter.drawEllipse(along(t), radius, radius);
     }
@@ -182,10 +184,10 @@ void paintTeardropScene(QPainter &painter)
     painter.drawEllipse(end, 1.4, 1.4);
 }
 
-void paintStationScene(QPainter &painter)
+void paintStationScene(QPainter& painter)
 {
     Dice dice(20009);
-    for (const QPointF &place : scatter(dice, 7, uniformIn({2, 2, 44, 44}), 8)) {
+    for (const QPointF& place : scatter(dice, 7, uniformIn({2, 2, 44, 44}), 8)) {
         if (QLineF(place, QPointF(16, 17)).length() > 15) {
             drawStar(painter, {place, dice.unit() < 0.7 ? 1.0 : 2.0, starTint(dice, 0.8)});
         }

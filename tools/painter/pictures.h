@@ -43,9 +43,9 @@ QByteArray desktopIconSvg();
 
 // Icon files holding several images: a Windows .ico of indexed images and a
 // macOS .icns of full-colour ones (icnsSizes, smallest first).
-QByteArray icoFile(const std::vector<QImage> &images);
+QByteArray icoFile(const std::vector<QImage>& images);
 inline constexpr int icnsSizes[] = {16, 32, 64, 128, 256, 512};
-QByteArray icnsFile(const std::vector<QImage> &images);
+QByteArray icnsFile(const std::vector<QImage>& images);
 
 struct Picture {
     QString fileName; // may lie in a subfolder

@@ -8,14 +8,14 @@
 
 Placement uniformIn(QRectF area)
 {
-    return [area](Dice &dice) {
+    return [area](Dice& dice) {
         return QPointF(dice.between(area.left(), area.right()), dice.between(area.top(), area.bottom()));
     };
 }
 
 Placement clusteredAt(QPointF centre, double spread, QRectF area)
 {
-    return [centre, spread, area](Dice &dice) {
+    return [centre, spread, area](Dice& dice) {
         for (;;) {
             const QPointF place(centre.x() + spread * dice.gaussian(), centre.y() + spread * dice.gaussian());
             if (area.contains(place)) {
@@ -27,7 +27,7 @@ Placement clusteredAt(QPointF centre, double spread, QRectF area)
 
 Placement crowdedTopLeft(QRectF area)
 {
-    return [area](Dice &dice) {
+    return [area](Dice& dice) {
         const double reach = std::hypot(area.width(), area.height());
         for (;;) {
             const double distance = reach * std::pow(dice.unit(), 1.7);
@@ -40,7 +40,7 @@ Placement crowdedTopLeft(QRectF area)
     };
 }
 
-std::vector<QPointF> scatter(Dice &dice, int count, const Placement &placement, double minGap)
+std::vector<QPointF> scatter(Dice& dice, int count, const Placement& placement, double minGap)
 {
     std::vector<QPointF> places;
     int attempts = 0;
@@ -48,7 +48,7 @@ std::vector<QPointF> scatter(Dice &dice, int count, const Placement &placement, 
         ++attempts;
         const QPointF candidate = placement(dice);
         bool roomy = true;
-        for (const QPointF &other : places) {
+        for (const QPointF& other : places) {
             const QPointF d = candidate - other;
             if (d.x() * d.x() + d.y() * d.y() < minGap * minGap) {
                 roomy = false;
@@ -62,16 +62,13 @@ std::vector<QPointF> scatter(Dice &dice, int count, const Placement &placement, 
     return places;
 }
 
-double evenGap(QRectF area, int count)
-{
-    return 0.75 * std::sqrt(area.width() * area.height() / count);
-}
+double evenGap(QRectF area, int count) { return 0.75 * std::sqrt(area.width() * area.height() / count); }
 
-std::vector<Star> smallStars(Dice &dice, const std::vector<QPointF> &places)
+std::vector<Star> smallStars(Dice& dice, const std::vector<QPointF>& places)
 {
     std::vector<Star> stars;
     stars.reserve(places.size());
-    for (const QPointF &place : places) {
+    for (const QPointF& place : places) {
         const double roll = dice.unit();
         const double size = roll < 0.55 ? 1 : roll < 0.86 ? 2 : roll < 0.97 ? 3 : 4;
         stars.push_back({place, size, starTint(dice, dice.between(0.55, 1.0))});

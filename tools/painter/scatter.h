@@ -13,7 +13,7 @@
 #include <vector>
 
 // Proposes one candidate place for a star.
-using Placement = std::function<QPointF(Dice &)>;
+using Placement = std::function<QPointF(Dice&)>;
 
 // Anywhere in the area with equal chance.
 Placement uniformIn(QRectF area);
@@ -26,10 +26,10 @@ Placement crowdedTopLeft(QRectF area);
 
 // Up to count places from the placement, no two closer than minGap; a larger
 // gap spreads the places more evenly.
-std::vector<QPointF> scatter(Dice &dice, int count, const Placement &placement, double minGap);
+std::vector<QPointF> scatter(Dice& dice, int count, const Placement& placement, double minGap);
 
 // The gap that spreads count places evenly over an area.
 double evenGap(QRectF area, int count);
 
 // Ordinary small stars at the places: mostly single pixels, some a little larger.
-std::vector<Star> smallStars(Dice &dice, const std::vector<QPointF> &places);
+std::vector<Star> smallStars(Dice& dice, const std::vector<QPointF>& places);

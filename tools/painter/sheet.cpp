@@ -25,8 +25,8 @@ constexpr QRgb checkLight = 0xffc8c8c8;
 constexpr QRgb checkDark = 0xff9c9c9c;
 
 // The icons close the sheet: the window's own, then the desktop's at every size.
-const QStringList extraSheetPictures{"icon16.png",          "icon32.png",          "icon32_mono.png",
-                                     "hicolor/icon-16.png", "hicolor/icon-32.png", "hicolor/icon-48.png",
+const QStringList extraSheetPictures{"icon16.png",          "icon32.png",           "icon32_mono.png",
+                                     "hicolor/icon-16.png", "hicolor/icon-32.png",  "hicolor/icon-48.png",
                                      "hicolor/icon-64.png", "hicolor/icon-128.png", "hicolor/icon-256.png"};
 
 struct Tile {
@@ -36,19 +36,19 @@ struct Tile {
     QPoint at;      // top-left corner of the picture on the sheet
 };
 
-QImage enlarged(const QImage &picture)
+QImage enlarged(const QImage& picture)
 {
     // Each picture pixel becomes a block, so single pixels stay visible.
     return picture.scaled(picture.size() * enlargement, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // Fills the rows from left to right, each row as high as its highest tile.
-QSize layOut(std::vector<Tile> &tiles)
+QSize layOut(std::vector<Tile>& tiles)
 {
     QPoint at(gap, gap);
     int rowHeight = 0;
     int widest = 0;
-    for (Tile &tile : tiles) {
+    for (Tile& tile : tiles) {
         const QSize size(tile.width, tile.picture.height());
         if (at.x() > gap && at.x() + size.width() + gap > rowWidth) {
             at = {gap, at.y() + rowHeight + labelHeight + gap};
@@ -63,7 +63,7 @@ QSize layOut(std::vector<Tile> &tiles)
 }
 
 // A checkerboard shows where a picture is see-through.
-void paintCheckerboard(QPainter &painter, QRect area)
+void paintCheckerboard(QPainter& painter, QRect area)
 {
     constexpr int square = 8;
     painter.save();
@@ -81,23 +81,23 @@ void paintCheckerboard(QPainter &painter, QRect area)
 
 QStringList sheetPictureNames()
 {
-    QStringList names{"back.png", "vbar.png", "title.png", "doneone.png", "again.png", "gogo.png", "comet.png",
-                      "scope.png"};
+    QStringList names{"back.png",  "vbar.png", "title.png", "doneone.png",
+                      "again.png", "gogo.png", "comet.png", "scope.png"};
     for (int index = 0; index < 20; ++index) {
         names << QString("view%1.png").arg(index, 2, 10, QChar('0'));
     }
-    for (const char *heading : {"up", "upright", "right", "downright", "down", "downleft", "left", "upleft", "good"}) {
+    for (const char* heading : {"up", "upright", "right", "downright", "down", "downleft", "left", "upleft", "good"}) {
         names << QString("compass_%1.png").arg(heading);
     }
     names << "hbar.png";
     return names + extraSheetPictures;
 }
 
-QImage paintSheet(const QString &folder)
+QImage paintSheet(const QString& folder)
 {
     const QFont labelFont = fontOf("Liberation Sans", 20, QFont::Bold);
     std::vector<Tile> tiles;
-    for (const QString &name : sheetPictureNames()) {
+    for (const QString& name : sheetPictureNames()) {
         const QImage picture(QDir(folder).filePath(name));
         if (picture.isNull()) {
             qFatal("cannot read the picture %s", qPrintable(QDir(folder).filePath(name)));
@@ -111,7 +111,7 @@ QImage paintSheet(const QString &folder)
     QImage sheet(size, QImage::Format_RGB32);
     sheet.fill(sheetBackground);
     QPainter painter(&sheet);
-    for (const Tile &tile : tiles) {
+    for (const Tile& tile : tiles) {
         const QRect area(tile.at, tile.picture.size());
         if (tile.picture.hasAlphaChannel()) {
             paintCheckerboard(painter, area);

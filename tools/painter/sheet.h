@@ -14,4 +14,4 @@ QStringList sheetPictureNames();
 
 // The sheet of the pictures in a folder; stops the program when one of them
 // cannot be read.
-QImage paintSheet(const QString &folder);
+QImage paintSheet(const QString& folder);

@@ -18,7 +18,7 @@ constexpr int skySize = 400;
 constexpr int skyBorder = 5;
 constexpr int starCount = 130;
 
-QColor skyStarTint(Dice &dice)
+QColor skyStarTint(Dice& dice)
 {
     static const QRgb tints[] = {0xffffffff, 0xffffffff, 0xffeef2ff, 0xffdce6ff};
     QColor tint = QColor::fromRgb(tints[dice.below(4)]);
@@ -26,7 +26,7 @@ QColor skyStarTint(Dice &dice)
     return tint;
 }
 
-double skyStarSize(Dice &dice)
+double skyStarSize(Dice& dice)
 {
     const double roll = dice.unit();
     return roll < 0.5 ? 1 : roll < 0.78 ? 2 : roll < 0.92 ? 3 : dice.between(4, 5.2);
@@ -40,7 +40,9 @@ std::vector<QRgb> skyPalette()
     const auto over = [](QRgb tint, double alpha) {
         const QColor navy = QColor::fromRgb(colour::navy);
         const QColor star = QColor::fromRgb(tint);
-        const auto blend = [&](int under, int above) { return static_cast<int>(std::lround(under + (above - under) * alpha)); };
+        const auto blend = [&](int under, int above) {
+            return static_cast<int>(std::lround(under + (above - under) * alpha));
+        };
         return qRgb(blend(navy.red(), star.red()), blend(navy.green(), star.green()), blend(navy.blue(), star.blue()));
     };
     std::vector<QRgb> palette{colour::grey, 0xff262672, colour::navy};
@@ -54,10 +56,10 @@ std::vector<QRgb> skyPalette()
 }
 
 // Every pixel takes the nearest colour of the palette.
-void keepToPalette(QImage &image, const std::vector<QRgb> &palette)
+void keepToPalette(QImage& image, const std::vector<QRgb>& palette)
 {
     for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
             const auto distance = [&](QRgb colour) {
@@ -67,8 +69,8 @@ void keepToPalette(QImage &image, const std::vector<QRgb> &palette)
                 return r * r + g * g + b * b;
             };
             line[x] = 0xff000000 | *std::min_element(palette.begin(), palette.end(), [&](QRgb a, QRgb b) {
-                return distance(a) < distance(b);
-            });
+                          return distance(a) < distance(b);
+                      });
         }
     }
 }
@@ -90,7 +92,7 @@ QImage paintSky(int scale)
     painter.setClipRect(starry);
     Dice dice(10001);
     const QRectF area = QRectF(starry).adjusted(1, 1, -1, -1);
-    for (const QPointF &place : scatter(dice, starCount, uniformIn(area), evenGap(area, starCount))) {
+    for (const QPointF& place : scatter(dice, starCount, uniformIn(area), evenGap(area, starCount))) {
         drawStar(painter, {place, skyStarSize(dice), skyStarTint(dice)});
     }
     painter.end();

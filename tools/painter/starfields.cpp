@@ -15,41 +15,41 @@ namespace {
 
 const QRectF wholeField(0.5, 0.5, fieldSize - 1, fieldSize - 1);
 
-std::vector<Star> brightStars(Dice &dice, const std::vector<QPointF> &places, double smallest, double largest)
+std::vector<Star> brightStars(Dice& dice, const std::vector<QPointF>& places, double smallest, double largest)
 {
     std::vector<Star> stars;
-    for (const QPointF &place : places) {
+    for (const QPointF& place : places) {
         stars.push_back({place, dice.between(smallest, largest), starTint(dice, 1.0)});
     }
     return stars;
 }
 
-void paintSmallStars(QPainter &painter, Dice &dice, int count, const Placement &placement, double gap)
+void paintSmallStars(QPainter& painter, Dice& dice, int count, const Placement& placement, double gap)
 {
     drawStars(painter, smallStars(dice, scatter(dice, count, placement, gap)));
 }
 
 } // namespace
 
-void paintLooseClusterScene(QPainter &painter)
+void paintLooseClusterScene(QPainter& painter)
 {
     Dice dice(20006);
     paintSmallStars(painter, dice, 30, clusteredAt({24, 24}, 7.5, wholeField), 2.6);
 }
 
-void paintDenseScatterScene(QPainter &painter)
+void paintDenseScatterScene(QPainter& painter)
 {
     Dice dice(20011);
     paintSmallStars(painter, dice, 55, uniformIn(wholeField), 2.6);
 }
 
-void paintCornerCrowdScene(QPainter &painter)
+void paintCornerCrowdScene(QPainter& painter)
 {
     Dice dice(20012);
     paintSmallStars(painter, dice, 40, crowdedTopLeft(wholeField), 2.0);
 }
 
-void paintOneBrightStarScene(QPainter &painter)
+void paintOneBrightStarScene(QPainter& painter)
 {
     Dice dice(20013);
     const QPointF bright(38.5, 9.5);
@@ -59,7 +59,7 @@ void paintOneBrightStarScene(QPainter &painter)
     drawStar(painter, {bright, 6, QColor(240, 244, 255)});
 }
 
-void paintCentralClusterScene(QPainter &painter)
+void paintCentralClusterScene(QPainter& painter)
 {
     Dice dice(20014);
     const std::vector<QPointF> bright{{14.5, 17.5}, {34.5, 20.5}, {23.5, 35.5}};
@@ -77,25 +77,25 @@ void paintCentralClusterScene(QPainter &painter)
     drawStars(painter, brightStars(dice, bright, 4.5, 5.5));
 }
 
-void paintSparseScene(QPainter &painter)
+void paintSparseScene(QPainter& painter)
 {
     Dice dice(20015);
     paintSmallStars(painter, dice, 12, uniformIn(wholeField), 8);
 }
 
-void paintVerySparseScene(QPainter &painter)
+void paintVerySparseScene(QPainter& painter)
 {
     Dice dice(20016);
     paintSmallStars(painter, dice, 7, uniformIn(wholeField), 12);
 }
 
-void paintBrightStarsScene(QPainter &painter)
+void paintBrightStarsScene(QPainter& painter)
 {
     Dice dice(20017);
     const std::vector<QPointF> large = scatter(dice, 7, uniformIn({4, 4, 40, 40}), 11);
     std::vector<QPointF> small = scatter(dice, 40, uniformIn(wholeField), 3.5);
     std::erase_if(small, [&](QPointF place) {
-        for (const QPointF &other : large) {
+        for (const QPointF& other : large) {
             if (QLineF(place, other).length() < 5) {
                 return true;
             }
@@ -107,14 +107,14 @@ void paintBrightStarsScene(QPainter &painter)
     drawStars(painter, brightStars(dice, large, 4.5, 6.2));
 }
 
-void paintEvenScatterScene(QPainter &painter)
+void paintEvenScatterScene(QPainter& painter)
 {
     Dice dice(20018);
     const QRectF withEdge(-1, -1, fieldSize + 2, fieldSize + 2);
     std::vector<Star> stars = smallStars(dice, scatter(dice, 55, uniformIn(withEdge), evenGap(withEdge, 55)));
     // Stars on or by the edge line stay single points, so that only a few
     // of its pixels are lit.
-    for (Star &star : stars) {
+    for (Star& star : stars) {
         if (!QRectF(1, 1, fieldSize - 2, fieldSize - 2).contains(star.at)) {
             star.size = 1;
         }
@@ -122,7 +122,7 @@ void paintEvenScatterScene(QPainter &painter)
     drawStars(painter, stars);
 }
 
-void paintFullScatterScene(QPainter &painter)
+void paintFullScatterScene(QPainter& painter)
 {
     Dice dice(20019);
     paintSmallStars(painter, dice, 60, uniformIn(wholeField), evenGap(wholeField, 60));

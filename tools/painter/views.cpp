@@ -21,7 +21,7 @@ QRegion fieldWithEdge()
     return region;
 }
 
-void paintScene(QPainter &painter, int index)
+void paintScene(QPainter& painter, int index)
 {
     switch (index) {
     case 0: paintGalaxyScene(painter); break;
