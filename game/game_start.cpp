@@ -14,7 +14,7 @@ void VantorixGame::Form_Load()
 {
     random_.Randomize();
     state_.GuessCount = 0;
-    GuessShow.setCaption(textOf(state_.GuessCount));
+    GuessShow.setCaption(numberText(state_.GuessCount));
     state_.CometHomeLeft = {5280, 0, 2640, 0, 0};
     state_.CometHomeTop = {0, 0, 0, 1680, 3360};
     state_.Searching = "yes";
@@ -27,7 +27,7 @@ void VantorixGame::Again_Click()
 {
     Again.setVisible(false);
     state_.GuessCount = 0;
-    GuessShow.setCaption(textOf(state_.GuessCount));
+    GuessShow.setCaption(numberText(state_.GuessCount));
     state_.Searching = "yes";
     random_.Randomize();
     for (Int16 i = 0; i <= 19; ++i)

@@ -39,7 +39,7 @@ void VantorixGame::Gogo_Click()
     // The counter stops at its largest value; the game takes the guess all the same.
     if (state_.GuessCount < Int16(Int16::max))
         state_.GuessCount = state_.GuessCount + 1;
-    GuessShow.setCaption(textOf(state_.GuessCount));
+    GuessShow.setCaption(numberText(state_.GuessCount));
 
     QString inRange = "yes";
     if (Val(yy.Text()) > 50) {

@@ -40,13 +40,13 @@ void VantorixGame::TimerComet_Timer()
 // The values pass through text, as numbers shown and read back.
 bool VantorixGame::hasGone(Image& comet)
 {
-    const Real cometWidth = Val(textOf(comet.Width()));
-    const Real windowWidth = Val(textOf(Vantorix.Width()));
-    const Real cometHeight = Val(textOf(comet.Height()));
-    const Real windowHeight = Val(textOf(Vantorix.Height()));
-    const Real left = Val(textOf(comet.Left()));
-    const Real top = Val(textOf(comet.Top()));
-    return Val(textOf(left - cometWidth)) >= windowWidth || Val(textOf(top - cometHeight)) >= windowHeight;
+    const Real cometWidth = Val(numberText(comet.Width()));
+    const Real windowWidth = Val(numberText(Vantorix.Width()));
+    const Real cometHeight = Val(numberText(comet.Height()));
+    const Real windowHeight = Val(numberText(Vantorix.Height()));
+    const Real left = Val(numberText(comet.Left()));
+    const Real top = Val(numberText(comet.Top()));
+    return Val(numberText(left - cometWidth)) >= windowWidth || Val(numberText(top - cometHeight)) >= windowHeight;
 }
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "accessible_tree.h"
 
 #include "announcer.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -19,8 +20,6 @@
 namespace vx {
 
 namespace {
-
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Marks the window's own widget, and the members of a group, which the group
 // stands for in the tree.
@@ -55,10 +54,10 @@ class GroupWidget final : public QWidget {
 public:
     GroupWidget(QWidget& window, const AccessibleGroup& group, std::vector<QWidget*> members)
         : QWidget(&window)
-        , description(textOf(group.description))
+        , description(toQString(group.description))
         , members(std::move(members))
     {
-        setObjectName(textOf(group.name));
+        setObjectName(toQString(group.name));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
@@ -252,9 +251,9 @@ AccessibleTree::AccessibleTree(QWidget& window, const FormDescription& descripti
     for (const AccessibleText& text : description.accessibleTexts) {
         QWidget& control = widgetOf(text.control, text.index);
         if (!text.name.empty())
-            control.setAccessibleName(textOf(text.name));
+            control.setAccessibleName(toQString(text.name));
         if (!text.description.empty())
-            control.setAccessibleDescription(textOf(text.description));
+            control.setAccessibleDescription(toQString(text.description));
     }
 
     for (const AccessibleGroup& group : description.accessibleGroups) {
@@ -313,8 +312,6 @@ void AccessibleTree::update()
 }
 
 void AccessibleTree::announceWhenShown(Sentence sentence) { parts_->sentence = std::move(sentence); }
-
-const Announcer& AccessibleTree::announcer() const { return parts_->announcer; }
 
 bool AccessibleTree::covered(const QWidget& widget)
 {

@@ -39,7 +39,6 @@ public:
     // Reports what came into view or left it since the last update.
     void update();
     void announceWhenShown(Sentence sentence);
-    const Announcer& announcer() const;
 
     // True where an opaque control in front of the widget hides all of it.
     static bool covered(const QWidget& widget);

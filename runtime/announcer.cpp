@@ -79,8 +79,4 @@ void Announcer::say(const QString& sentence)
     QAccessible::updateAccessibility(&shown);
 }
 
-QString Announcer::lastSaid() const { return widget_->sentence; }
-
-QWidget& Announcer::widget() const { return *widget_; }
-
 } // namespace vx

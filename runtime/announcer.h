@@ -20,8 +20,6 @@ public:
     explicit Announcer(QWidget& window);
 
     void say(const QString& sentence);
-    QString lastSaid() const;
-    QWidget& widget() const;
 
 private:
     NotificationWidget* widget_; // a child of the window, which owns it

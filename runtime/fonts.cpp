@@ -3,45 +3,59 @@
 
 #include "fonts.h"
 
+#include "text.h"
+
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace vx {
 
 namespace {
 
-// The family of a face built into the program, loaded on first use.
-QString builtInFamily(const QString& resource)
+// The family of a font file among the program's resources, registered on
+// first use. An uncompressed file is handed over where the program holds it,
+// so that its bytes are not copied onto the heap.
+QString familyOfBuiltIn(std::string_view file)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.value(0);
+    static std::map<std::string, QString, std::less<>> families;
+    if (const auto found = families.find(file); found != families.end())
+        return found->second;
+
+    const QResource resource(toQString(file));
+    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+        : resource.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+    families.emplace(std::string(file), family);
+    return family;
 }
 
-QStringList facesFor(std::string_view face)
+QStringList facesFor(std::string_view face, std::span<const StandInFace> standIns)
 {
-    static const QString sans = builtInFamily(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    static const QString script = builtInFamily(QStringLiteral(":/fonts/KaushanScript-Regular.otf"));
-    const QString asked = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
-    if (asked == u"MS Sans Serif")
-        return {asked, sans};
-    if (asked == u"Matura MT Script Capitals")
-        return {asked, script};
-    return {asked};
+    QStringList faces{toQString(face)};
+    for (const StandInFace& standIn : standIns)
+        if (standIn.face == face)
+            faces << familyOfBuiltIn(standIn.file);
+    return faces;
 }
 
 } // namespace
 
-QFont fontFor(const FontDescription& font)
+QFont fontFor(const FontDescription& font, std::span<const StandInFace> standIns)
 {
     QFont result;
-    result.setFamilies(facesFor(font.face));
+    result.setFamilies(facesFor(font.face, standIns));
     result.setPixelSize(static_cast<int>(std::lround(font.points * 4.0 / 3.0)));
     result.setWeight(QFont::Normal);
     return result;

@@ -7,20 +7,21 @@
 
 #include <QFont>
 
+#include <span>
+
 namespace vx {
 
-// The font a control asks for: its face by name first, then a stand-in that
-// looks alike where the face is not installed. The stand-ins are built into
-// the program, so the fonts a machine has cannot change the window; sizes
-// are in pixels at 96 DPI so it is laid out the same on every screen.
-QFont fontFor(const FontDescription& font);
+// The font a control asks for: its face by name first, then the built-in
+// stand-in the window names for that face, so that the fonts a machine has
+// cannot change the window. Sizes are in pixels at 96 DPI so that it is laid
+// out the same on every screen.
+QFont fontFor(const FontDescription& font, std::span<const StandInFace> standIns);
 
-// How many pixels a label raises its text drawn in this font. The stand-in
-// faces leave more room above their capitals than the faces they stand in
-// for, so their glyphs would sit low and lose their feet at the bottom edge
-// of labels sized for the original; raised, a capital starts two pixels
-// below the label's top, as it did in the original face. Nothing for a face that
-// is installed.
+// How many pixels a label raises its text drawn in this font. A stand-in
+// face may leave more room above its capitals than the face it stands in
+// for, so its glyphs would sit low and lose their feet at the bottom edge of
+// labels sized for the original; raised, a capital starts two pixels below
+// the label's top. Nothing for a face that is installed.
 int raiseOf(const QFont& font);
 
 } // namespace vx

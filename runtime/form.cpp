@@ -8,6 +8,7 @@
 #include "character_limit.h"
 #include "dispatcher.h"
 #include "fonts.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -36,8 +37,6 @@ QColor colourOf(BgrColour bgr)
         return QApplication::palette().color(QPalette::Button);
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
-
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string keyOf(std::string_view name, int index) { return std::string(name) + '#' + std::to_string(index); }
 
@@ -88,15 +87,15 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
     : parts_(std::make_unique<Parts>(Parts{dispatcher, std::make_unique<QWidget>(), {}, {}, {}, {}, {}}))
 {
     QWidget& window = *parts_->window;
-    window.setWindowTitle(textOf(description.caption));
+    window.setWindowTitle(toQString(description.caption));
     window.resize(description.clientWidth / static_cast<int>(twipsPerPixel),
                   description.clientHeight / static_cast<int>(twipsPerPixel));
     paint(window, 0, description.backColour);
-    window.setFont(fontFor(description.font));
+    window.setFont(fontFor(description.font, description.standInFaces));
 
-    const QString pictures = textOf(description.pictureFolder);
+    const QString pictures = toQString(description.pictureFolder);
     const auto pictureOf = [&](std::string_view name) {
-        const QString file = pictures + textOf(name);
+        const QString file = pictures + toQString(name);
         if (!QFile::exists(file))
             throw std::logic_error("missing picture " + std::string(name));
         return Picture(file);
@@ -127,7 +126,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
             label->setFocusPolicy(Qt::NoFocus);
             widget = label;
             control = std::make_unique<Label>(*label, left, top, width, height);
-            label->setText(textOf(d.text));
+            label->setText(toQString(d.text));
             break;
         }
         case ControlKind::TextBox: {
@@ -136,7 +135,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
             if (d.maxLength > 0)
                 edit->setValidator(new CharacterLimit(d.maxLength, edit));
             edit->setTextMargins(0, 0, 0, 0);
-            edit->setText(textOf(d.text));
+            edit->setText(toQString(d.text));
             widget = edit;
             control = std::make_unique<TextBox>(*edit, left, top, width, height);
             focusOrder.emplace_back(d.tabIndex, edit);
@@ -174,12 +173,12 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
 
         if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox || d.kind == ControlKind::CommandButton) {
             if (!d.font.face.empty())
-                widget->setFont(fontFor(d.font));
+                widget->setFont(fontFor(d.font, description.standInFaces));
             if (auto* label = dynamic_cast<RaisedLabel*>(widget))
                 label->setRaise(raiseOf(label->font()));
             paint(*widget, d.foreColour, d.backColour);
         }
-        widget->setObjectName(textOf(d.name));
+        widget->setObjectName(toQString(d.name));
         widget->setCursor(cursorOf(d.pointer));
         widget->lower(); // each control goes behind those listed before it
         if (control) {
@@ -250,7 +249,5 @@ void Form::announceWhenShown(std::function<QString(std::string_view name, int in
 {
     parts_->accessible->announceWhenShown(std::move(sentence));
 }
-
-QString Form::lastAnnouncement() const { return parts_->accessible->announcer().lastSaid(); }
 
 } // namespace vx

@@ -45,10 +45,9 @@ public:
     // A sentence for a screen reader to say when a picture comes into view
     // (the picture's name and index); an empty one says nothing.
     void announceWhenShown(std::function<QString(std::string_view name, int index)> sentence);
-    QString lastAnnouncement() const;
 
     QWidget& window() const;
-    // The widget behind a control (a line or a timer's owner included), for
+    // The widget behind a control, a line included (a timer has none), for
     // looking at the window as the player sees it.
     QWidget& widget(std::string_view name, int index = noIndex) const;
 

@@ -30,6 +30,14 @@ struct FontDescription {
     double points = 0;
 };
 
+// A font file built into the program that stands in for a face the window
+// asks for by name, wherever the system lacks that face: the file as a
+// resource path, e.g. ":/fonts/LiberationSans-Regular.ttf".
+struct StandInFace {
+    std::string_view face{};
+    std::string_view file{};
+};
+
 inline constexpr int noIndex = -1;
 
 struct ControlDescription {
@@ -76,6 +84,7 @@ struct FormDescription {
     FontDescription font{};
     std::string_view pictureFolder{};               // resource folder of the pictures, e.g. ":/pictures/"
     std::span<const ControlDescription> controls{}; // front to back
+    std::span<const StandInFace> standInFaces{};
     std::span<const AccessibleText> accessibleTexts{};
     std::span<const AccessibleGroup> accessibleGroups{};
 };

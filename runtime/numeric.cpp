@@ -103,8 +103,8 @@ float CSng(Real value)
     return static_cast<float>(v);
 }
 
-QString textOf(Int16 value) { return QString::number(value.value()); }
-QString textOf(float value) { return generalFormat(value, 7); }
-QString textOf(Real value) { return generalFormat(value.value(), 15); }
+QString numberText(Int16 value) { return QString::number(value.value()); }
+QString numberText(float value) { return generalFormat(value, 7); }
+QString numberText(Real value) { return generalFormat(value.value(), 15); }
 
 } // namespace vx

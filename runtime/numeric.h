@@ -27,8 +27,8 @@ float CSng(Real value);
 
 // Number to text: whole numbers as plain digits with a leading "-" when
 // negative; a single with at most 7 significant digits, a double with at most 15.
-QString textOf(Int16 value);
-QString textOf(float value);
-QString textOf(Real value);
+QString numberText(Int16 value);
+QString numberText(float value);
+QString numberText(Real value);
 
 } // namespace vx

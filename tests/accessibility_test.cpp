@@ -224,7 +224,8 @@ private slots:
         const QString first =
             "Guess 1, column 25 row 25: meteors streaking down to the right. The galaxy lies up and to the left.";
         QCOMPARE(f.heard, QStringList{first});
-        QCOMPARE(f.form.lastAnnouncement(), first);
+        QWidget& announcement = *f.form.window().findChild<QWidget*>("Announcement");
+        QCOMPARE(said(announcement, QAccessible::Name), first);
         f.tick(); // a tick past the arrival changes nothing
         QCOMPARE(f.heard.size(), 1);
 

@@ -126,17 +126,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // clang-format off
-        QTest::newRow("zero") << textOf(Int16(0)) << "0";
-        QTest::newRow("whole") << textOf(Int16(32767)) << "32767";
-        QTest::newRow("negative") << textOf(Int16(-7)) << "-7";
-        QTest::newRow("single whole") << textOf(10455.0f) << "10455";
-        QTest::newRow("single fraction") << textOf(4210.4f) << "4210.4";
-        QTest::newRow("single seven digits") << textOf(1234567.0f) << "1234567";
-        QTest::newRow("single past seven digits") << textOf(12345678.0f) << "1.234568E+07";
-        QTest::newRow("single third") << textOf(1.0f / 3.0f) << "0.3333333";
-        QTest::newRow("double fifteen digits") << textOf(Real(1.0 / 3.0)) << "0.333333333333333";
-        QTest::newRow("double whole") << textOf(Real(-375.0)) << "-375";
-        QTest::newRow("negative zero") << textOf(Real(-0.0)) << "0";
+        QTest::newRow("zero") << numberText(Int16(0)) << "0";
+        QTest::newRow("whole") << numberText(Int16(32767)) << "32767";
+        QTest::newRow("negative") << numberText(Int16(-7)) << "-7";
+        QTest::newRow("single whole") << numberText(10455.0f) << "10455";
+        QTest::newRow("single fraction") << numberText(4210.4f) << "4210.4";
+        QTest::newRow("single seven digits") << numberText(1234567.0f) << "1234567";
+        QTest::newRow("single past seven digits") << numberText(12345678.0f) << "1.234568E+07";
+        QTest::newRow("single third") << numberText(1.0f / 3.0f) << "0.3333333";
+        QTest::newRow("double fifteen digits") << numberText(Real(1.0 / 3.0)) << "0.333333333333333";
+        QTest::newRow("double whole") << numberText(Real(-375.0)) << "-375";
+        QTest::newRow("negative zero") << numberText(Real(-0.0)) << "0";
         // clang-format on
     }
     void numbersBecomeText()

@@ -6,9 +6,6 @@
 # contact sheet docs/pictures.png shows them as they are.
 # Included from tests/CMakeLists.txt; needs the target vantorix-painter.
 
-set(VANTORIX_PICTURES_DIR "${CMAKE_SOURCE_DIR}/window/pictures"
-    CACHE PATH "Folder that holds the committed window pictures")
-
 qt_add_executable(pictures_test ${CMAKE_CURRENT_LIST_DIR}/pictures_test.cpp)
 set_target_properties(pictures_test PROPERTIES AUTOMOC ON)
 target_link_libraries(pictures_test PRIVATE Qt6::Gui Qt6::Test)

@@ -4,6 +4,7 @@
 #include "vantorix_announcements.h"
 
 #include "form.h"
+#include "text.h"
 #include "vantorix_accessibility.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace vx {
 
 namespace {
 
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A picture's words: what it shows where it says so, else its name.
 QString wordsOf(std::string_view control, int index)
 {
@@ -21,7 +20,7 @@ QString wordsOf(std::string_view control, int index)
                                     [&](const AccessibleText& t) { return t.control == control && t.index == index; });
     if (found == vantorixAccessibleTexts.end())
         return {};
-    return textOf(found->description.empty() ? found->name : found->description);
+    return toQString(found->description.empty() ? found->name : found->description);
 }
 
 // A sentence that ends as a sentence should.

@@ -22,6 +22,13 @@ constexpr FontDescription sansSerif24{"MS Sans Serif", 24};
 constexpr FontDescription script18{"Matura MT Script Capitals", 18};
 constexpr FontDescription inWindowFont{};
 
+// Where the system lacks a face the window asks for, a look-alike built into
+// the program stands in (see fonts/README.md).
+constexpr std::array standInFaces{
+    StandInFace{"MS Sans Serif", ":/fonts/LiberationSans-Regular.ttf"},
+    StandInFace{"Matura MT Script Capitals", ":/fonts/KaushanScript-Regular.otf"},
+};
+
 constexpr bool shown = true;
 constexpr bool hidden = false;
 
@@ -199,6 +206,7 @@ constexpr FormDescription window{
     .font = windowFont,
     .pictureFolder = ":/pictures/",
     .controls = controls,
+    .standInFaces = standInFaces,
     .accessibleTexts = vantorixAccessibleTexts,
     .accessibleGroups = vantorixAccessibleGroups,
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The painter letters only with the font files kept in the repository's
-// fonts/ folder, compiled into the program, so that every machine draws the
+// window/fonts/ folder, compiled into the program, so that every machine draws the
 // same pictures whatever fonts it has installed.
 #pragma once
 
