@@ -8,8 +8,10 @@
 #
 #   play_game_in_xvfb.sh <vantorix> <pictures folder>
 #
-# With VANTORIX_SHOTS set to a folder, it keeps screenshots there of the first
-# travel under way, its arrival, and the find with the comets in flight.
+# With VANTORIX_SHOTS set to a folder, it keeps screenshots there of the window
+# as it starts, the first travel under way, its arrival, and the find with the
+# comets in flight; each with the window's frame when a window manager runs
+# (see xvfb_session.sh).
 #
 # Pictures are compared pixel for pixel with the files the program was built
 # from, so the program must have been built from the same pictures.
@@ -126,9 +128,9 @@ read_compass() {
     fail "the compass shows no known face (screen kept in ${TMPDIR:-/tmp}/vantorix-compass-unread.png)"
 }
 
-keep_shot() { # name: the screen as it is now, when screenshots are kept
+keep_shot() { # name: the window as it is now, when screenshots are kept
     [ -n "${VANTORIX_SHOTS:-}" ] || return 0
-    take_shot && cp "$shot" "$VANTORIX_SHOTS/$1.png"
+    import -silent -frame -window "$window" "png24:$VANTORIX_SHOTS/$1.png" 2>/dev/null
 }
 
 area_now() { # area out
@@ -273,6 +275,7 @@ start_program "$program"
 
 # The window as it first shows: the counter at 0 and what lies behind the banner.
 read_compass >/dev/null
+keep_shot start
 area_now "$counter_area" "$work/counter_zero.png" || fail "no screenshot"
 area_now "$banner_area" "$work/no_banner.png" || fail "no screenshot"
 same_picture "$work/no_banner.png" "$work/doneone.png" &&

@@ -3,6 +3,9 @@
 
 # Shared by the tests that drive the real program on a private X server.
 # After start_xvfb and start_program: $DISPLAY, $window (the game's window id), $app (its pid).
+# With VANTORIX_WINDOW_MANAGER set to a command, start_xvfb also runs that
+# window manager, for screenshots of the window in its frame; the tests run
+# without one.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -21,6 +24,21 @@ start_xvfb() {
     [ -n "${display:-}" ] || fail "Xvfb did not start"
     export DISPLAY=":$display"
     unset QT_QPA_PLATFORM
+    [ -z "${VANTORIX_WINDOW_MANAGER:-}" ] || start_window_manager
+}
+
+start_window_manager() {
+    # shellcheck disable=SC2086 # the variable is a command line
+    $VANTORIX_WINDOW_MANAGER >/dev/null 2>&1 &
+    window_manager_pid=$!
+    # It has taken the screen once it names itself on the root window.
+    local i
+    for i in $(seq 1200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$window_manager_pid" 2>/dev/null || fail "the window manager ($VANTORIX_WINDOW_MANAGER) exited"
+        sleep 0.05
+    done
+    fail "the window manager ($VANTORIX_WINDOW_MANAGER) did not start within 60 s"
 }
 
 start_program() {
@@ -39,6 +57,7 @@ start_program() {
 
 stop_session() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${window_manager_pid:-}" ] && kill "$window_manager_pid" 2>/dev/null || true
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
 }
