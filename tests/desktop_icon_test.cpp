@@ -3,7 +3,8 @@
 
 // The icon that menus, docks and software centres show: at every size the
 // scope's black frame around the galaxy, the navy sky, the grey rim and a
-// clear surround; and the scalable icon draws the same picture.
+// clear surround; the tile within the desktops' app-icon grid with no shadow
+// drawn around it; and the scalable icon draws the same picture.
 
 #include <QDir>
 #include <QImage>
@@ -66,6 +67,8 @@ class DesktopIconTest : public QObject {
 private slots:
     void eachSizeShowsTheScopeOverTheGalaxy_data();
     void eachSizeShowsTheScopeOverTheGalaxy();
+    void tileFillsTheAppIconSquareAlone_data() { eachSizeShowsTheScopeOverTheGalaxy_data(); }
+    void tileFillsTheAppIconSquareAlone();
     void scalableIconDrawsTheSamePicture_data();
     void scalableIconDrawsTheSamePicture();
 };
@@ -104,6 +107,40 @@ void DesktopIconTest::eachSizeShowsTheScopeOverTheGalaxy()
     }
     QVERIFY(white > 0);
     QVERIFY(violet >= 2);
+}
+
+// The app-icon grid's square is about 206 of 256 pixels: the tile fills that
+// much, give or take the whole pixels a small size needs, centred. The desktop
+// adds a shadow where it wants one, so none is drawn in: a shadow would widen
+// the drawn square or push it down, and its partly clear pixels are dark,
+// where the tile's own edge pixels are its grey rim.
+void DesktopIconTest::tileFillsTheAppIconSquareAlone()
+{
+    QFETCH(int, size);
+    const QImage icon = loadIcon(size);
+    QRect drawn;
+    int darkEdges = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0) {
+                continue;
+            }
+            drawn |= QRect(x, y, 1, 1);
+            // Smoothing leaves a few all but clear pixels (under 8 of 255) of no colour.
+            const bool partlyClear = qAlpha(pixel) >= 8 && qAlpha(pixel) < 255;
+            darkEdges += partlyClear && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 48;
+        }
+    }
+    QCOMPARE(drawn.width(), drawn.height());
+    const double share = double(drawn.width()) / size;
+    QVERIFY2(share >= 0.78 && share <= 0.83,
+             qPrintable(QString("the tile is %1 of %2 pixels wide").arg(drawn.width()).arg(size)));
+    QVERIFY2(std::abs(drawn.left() - (size - 1 - drawn.right())) <= 1,
+             qPrintable(QString("the tile stands at %1 to %2 across").arg(drawn.left()).arg(drawn.right())));
+    QVERIFY2(std::abs(drawn.top() - (size - 1 - drawn.bottom())) <= 1,
+             qPrintable(QString("the tile stands at %1 to %2 down").arg(drawn.top()).arg(drawn.bottom())));
+    QCOMPARE(darkEdges, 0);
 }
 
 void DesktopIconTest::scalableIconDrawsTheSamePicture_data()

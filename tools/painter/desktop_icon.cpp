@@ -3,8 +3,9 @@
 
 // The desktop icon: the game's scope over the spiral galaxy it hunts, on a
 // rounded tile of night sky in the grey rim of the game's sky. Light falls
-// from above: the rim is lit at the top, the scope's frame casts a shadow
-// downwards and the tile sits on a soft shadow of its own.
+// from above: the rim is lit at the top and the scope's frame casts a shadow
+// downwards onto the sky. The tile casts none of its own: desktops that want
+// one add it, and a shadow drawn in would double theirs.
 #include "desktop_icon_sketch.h"
 #include "galaxy_shape.h"
 
@@ -15,10 +16,12 @@
 
 namespace {
 
-constexpr QRectF tile(16, 14, 224, 224);
+// The drawing is laid out on the tile, in tile units, and placed on the
+// board's app-icon square.
+constexpr QRectF tile(0, 0, 224, 224);
 constexpr double tileRadius = 44;
 constexpr double rimWidth = 11;
-constexpr QRectF scope(57, 55, 142, 142);
+constexpr QRectF scope(41, 41, 142, 142);
 constexpr double scopeBorder = 12;
 constexpr double bandWidth = 5; // the crosshair lines that run on from the scope's edges
 
@@ -56,12 +59,6 @@ QPainterPath circle(QPointF centre, double radius)
 
 void sketchTile(Sketch& sketch)
 {
-    // A soft shadow under the tile, a few widening layers.
-    for (int layer = 0; layer < 4; ++layer) {
-        const double grow = 1.5 * layer;
-        sketch.fill(roundedSquare(tile.adjusted(-grow, 3 - grow, grow, 4 + grow), tileRadius + grow),
-                    Fill::solid(QColor(0, 0, 0, 34 - 6 * layer)));
-    }
     sketch.fill(roundedSquare(tile, tileRadius),
                 Fill::vertical(
                     tile.top(), tile.bottom(),
@@ -69,7 +66,7 @@ void sketchTile(Sketch& sketch)
     const QPainterPath sky = roundedSquare(field(), tileRadius - rimWidth);
     sketch.fill(
         sky,
-        Fill::radial(QPointF(128, 118), 150,
+        Fill::radial(QPointF(112, 104), 150,
                      {{0, QColor(0x26, 0x26, 0xa0)}, {0.5, QColor(0x00, 0x00, 0x66)}, {1, QColor(0x00, 0x00, 0x30)}}));
     // The rim's inner lip shades the top of the sky.
     sketch.fill(
@@ -112,9 +109,9 @@ void sketchStars(Sketch& sketch)
         double size;
         QColor tint;
     } stars[] = {
-        {{46, 46}, 3.2, white}, {{212, 44}, 2.0, blue},   {{108, 41}, 1.4, violet}, {{218, 118}, 1.5, white},
-        {{41, 128}, 1.6, blue}, {{44, 210}, 2.0, violet}, {{209, 207}, 3.0, blue},  {{150, 213}, 1.4, white},
-        {{97, 104}, 1.3, blue}, {{163, 168}, 1.2, white},
+        {{30, 32}, 3.2, white}, {{196, 30}, 2.0, blue},   {{92, 27}, 1.4, violet}, {{202, 104}, 1.5, white},
+        {{25, 114}, 1.6, blue}, {{28, 196}, 2.0, violet}, {{193, 193}, 3.0, blue}, {{134, 199}, 1.4, white},
+        {{81, 90}, 1.3, blue},  {{147, 154}, 1.2, white},
     };
     for (const auto& star : stars) {
         sketchStar(sketch, star.at, star.size, star.tint);
@@ -124,9 +121,9 @@ void sketchStars(Sketch& sketch)
 // The galaxy of the game's galaxy view, grown to fill the scope: a tilted
 // disc lying from lower left to upper right, two arms winding out of a pale
 // blue-white core.
-constexpr double galaxyGrowth = 3.2; // board units per unit of the galaxy view
+constexpr double galaxyGrowth = 3.2; // tile units per unit of the galaxy view
 
-QTransform galaxyToBoard()
+QTransform galaxyToTile()
 {
     QTransform transform;
     transform.translate(scope.center().x(), scope.center().y());
@@ -135,12 +132,12 @@ QTransform galaxyToBoard()
     return transform;
 }
 
-// An arm as a ribbon that tapers towards its tip, in board units.
+// An arm as a ribbon that tapers towards its tip, in tile units.
 QPainterPath armRibbon(int arm, double width)
 {
     constexpr int steps = 48;
     constexpr double start = 0.12;
-    const QTransform toBoard = galaxyToBoard();
+    const QTransform toTile = galaxyToTile();
     QPolygonF left, right;
     for (int step = 0; step <= steps; ++step) {
         const double along = start + (1 - start) * step / steps;
@@ -149,8 +146,8 @@ QPainterPath armRibbon(int arm, double width)
         QPointF across(-(ahead - here).y(), (ahead - here).x());
         across /= std::hypot(across.x(), across.y());
         const double half = width * (0.35 + 0.65 * std::sin(std::numbers::pi * std::min(1.0, along * 1.25))) / 2;
-        left << toBoard.map(here + half * across);
-        right.prepend(toBoard.map(here - half * across));
+        left << toTile.map(here + half * across);
+        right.prepend(toTile.map(here - half * across));
     }
     QPainterPath path;
     path.addPolygon(left + right);
@@ -161,12 +158,12 @@ QPainterPath armRibbon(int arm, double width)
 
 void sketchGalaxy(Sketch& sketch)
 {
-    const QTransform toBoard = galaxyToBoard();
+    const QTransform toTile = galaxyToTile();
     sketch.fill(
         circle({0, 0}, 26),
         Fill::radial({0, 0}, 26,
                      {{0, QColor(140, 60, 170, 150)}, {0.6, QColor(110, 50, 160, 60)}, {1, QColor(110, 50, 160, 0)}}),
-        toBoard);
+        toTile);
     const struct {
         double width;
         QColor colour;
@@ -185,7 +182,7 @@ void sketchGalaxy(Sketch& sketch)
     const double speckles[] = {0.42, 0.66, 0.86};
     for (int arm = 0; arm < 2; ++arm) {
         for (const double along : speckles) {
-            const QPointF at = toBoard.map(galaxy::armPoint(arm, along + 0.03 * arm));
+            const QPointF at = toTile.map(galaxy::armPoint(arm, along + 0.03 * arm));
             sketch.fill(circle(at, 2.6),
                         Fill::radial(at, 2.6,
                                      {{0, QColor(255, 255, 255, 255)},
@@ -198,7 +195,7 @@ void sketchGalaxy(Sketch& sketch)
         Fill::radial(
             {0, 0}, 8,
             {{0, QColor(230, 238, 255, 255)}, {0.45, QColor(200, 212, 255, 230)}, {1, QColor(170, 185, 255, 0)}}),
-        toBoard);
+        toTile);
     const QPointF core = scope.center();
     sketch.fill(
         circle(core, 7),
@@ -231,10 +228,31 @@ void sketchScope(Sketch& sketch)
         Fill::vertical(scope.top(), scope.top() + 2.5, {{0, QColor(0x70, 0x70, 0x90)}, {1, QColor(0x10, 0x10, 0x18)}}));
 }
 
+// Passes every shape on with the tile's placement on the board added.
+class OnBoard final : public Sketch {
+public:
+    explicit OnBoard(Sketch& board)
+        : board_(board)
+    {
+        tileToBoard_.translate(desktopIconSquare.left(), desktopIconSquare.top());
+        tileToBoard_.scale(desktopIconSquare.width() / tile.width(), desktopIconSquare.height() / tile.height());
+    }
+
+    void fill(const QPainterPath& shape, const Fill& fill, const QTransform& place) override
+    {
+        board_.fill(shape, fill, place * tileToBoard_);
+    }
+
+private:
+    Sketch& board_;
+    QTransform tileToBoard_;
+};
+
 } // namespace
 
-void sketchDesktopIcon(Sketch& sketch)
+void sketchDesktopIcon(Sketch& board)
 {
+    OnBoard sketch(board);
     sketchTile(sketch);
     sketchStars(sketch);
     sketchGalaxy(sketch);

@@ -65,7 +65,14 @@ QImage paintFullColourIcon(int size)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(size / desktopIconBoard, size / desktopIconBoard);
+        // The tile's edges on whole pixels, so that the rim stays sharp: at
+        // most sizes the board's own scale puts them there; at 48 the tile
+        // would start half a pixel in, and takes the nearest whole one.
+        const int margin = qRound(size * desktopIconSquare.left() / desktopIconBoard);
+        const double scale = (size - 2 * margin) / desktopIconSquare.width();
+        painter.translate(margin, margin);
+        painter.scale(scale, scale);
+        painter.translate(-desktopIconSquare.left(), -desktopIconSquare.top());
         PainterSketch sketch(painter);
         sketchDesktopIcon(sketch);
     }

@@ -10,11 +10,16 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QTransform>
 
 #include <vector>
 
 inline constexpr double desktopIconBoard = 256;
+// The square the icon's tile fills, the rest of the board left clear. The
+// desktops' app-icon grid asks for about 206 of 256; 208 puts the tile's
+// edges on whole pixels at 64, 128, 256 and 512.
+inline constexpr QRectF desktopIconSquare(24, 24, 208, 208);
 
 struct GradientStop {
     double at;

@@ -12,9 +12,11 @@
 
 namespace {
 
-QString number(double value)
+// Two decimals place a point to a hundredth of a board unit; a transform's
+// factors multiply whole lengths, so they keep four.
+QString number(double value, int decimals = 2)
 {
-    const QString text = QString::number(value, 'f', 2);
+    const QString text = QString::number(value, 'f', decimals);
     QString trimmed = text.contains('.') ? QString(text).remove(QRegularExpression("\\.?0+$")) : text;
     return trimmed == "-0" ? QString("0") : trimmed;
 }
@@ -77,8 +79,8 @@ public:
         }
         if (!place.isIdentity()) {
             body_ += QString(" transform=\"matrix(%1 %2 %3 %4 %5 %6)\"")
-                         .arg(number(place.m11()), number(place.m12()), number(place.m21()), number(place.m22()),
-                              number(place.dx()), number(place.dy()));
+                         .arg(number(place.m11(), 4), number(place.m12(), 4), number(place.m21(), 4),
+                              number(place.m22(), 4), number(place.dx(), 4), number(place.dy(), 4));
         }
         body_ += "/>\n";
     }
