@@ -32,8 +32,7 @@ start_window_manager() {
     $VANTORIX_WINDOW_MANAGER >/dev/null 2>&1 &
     window_manager_pid=$!
     # It has taken the screen once it names itself on the root window.
-    local i
-    for i in $(seq 1200); do
+    for _ in $(seq 1200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         kill -0 "$window_manager_pid" 2>/dev/null || fail "the window manager ($VANTORIX_WINDOW_MANAGER) exited"
         sleep 0.05
