@@ -93,6 +93,9 @@ for key in ("GenericName", "Comment", "Keywords"):
     for language in languages:
         if not keys.get(f"{key}[{language}]"):
             missing.append(f"menu entry: {key} in {language}")
+for key, value in keys.items():
+    if key.startswith("Keywords") and not value.endswith(";"):
+        missing.append(f"menu entry: {key} does not end with a semicolon")
 
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 component = ElementTree.parse(metainfo).getroot()
