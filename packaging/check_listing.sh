@@ -22,7 +22,8 @@ for tool in msgfmt:gettext msgcmp:gettext xgettext:gettext appstreamcli:appstrea
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool%%:*} (Debian package ${tool#*:})")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "FAIL: cannot check the menu entry and the store listing; missing here: ${missing[*]}" >&2
+    list=$(printf ', %s' "${missing[@]}")
+    echo "FAIL: cannot check the menu entry and the store listing; missing here: ${list#, }" >&2
     exit 1
 fi
 
