@@ -30,10 +30,12 @@ GETTEXTDATADIRS=$rules xgettext --from-code=UTF-8 --add-comments=TRANSLATORS: \
 # The header says what the template is instead of xgettext's placeholder, and
 # carries no date, so that it changes only when a text does. The catalogues
 # are CC0, as the store listing they become part of is.
+# REUSE-IgnoreStart (the header below is the template's, not this script's)
 sed -i -e '1,4c\
 # The menu entry and the store listing of Vantorix: template for translators.\
 # SPDX-FileCopyrightText: 2026 The Vantorix developers\
 # SPDX-License-Identifier: CC0-1.0' -e '/^"POT-Creation-Date:/d' "$template"
+# REUSE-IgnoreEnd
 [ $# -eq 0 ] || exit 0
 
 while read -r language; do
