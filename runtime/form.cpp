@@ -4,7 +4,6 @@
 #include "form.h"
 
 #include "accessible_tree.h"
-#include "announcer.h"
 #include "character_limit.h"
 #include "dispatcher.h"
 #include "fonts.h"
@@ -245,9 +244,6 @@ void Form::load(const std::function<void()>& Form_Load)
 
 QWidget& Form::window() const { return *parts_->window; }
 
-void Form::announceWhenShown(std::function<QString(std::string_view name, int index)> sentence)
-{
-    parts_->accessible->announceWhenShown(std::move(sentence));
-}
+AccessibleTree& Form::accessible() const { return *parts_->accessible; }
 
 } // namespace vx
