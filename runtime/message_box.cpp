@@ -31,9 +31,12 @@ void showModalMessage(const QString& title, const QString& prompt, const QString
 {
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    // A screen reader reads the box's text by the label's name.
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); text && !alsoHeard.isEmpty())
-        text->setAccessibleName(prompt + u' ' + alsoHeard);
+    // A screen reader reads the box's text by the label's name; the prompt
+    // ends as a sentence there, so that it is not run into the next one.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); text && !alsoHeard.isEmpty()) {
+        const bool ended = prompt.endsWith(u'.') || prompt.endsWith(u'!') || prompt.endsWith(u'?');
+        text->setAccessibleName(prompt + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + alsoHeard);
+    }
     box.exec();
 }
 

@@ -10,17 +10,17 @@
 
 namespace vx {
 
-// What a screen reader says of the controls a player reads: the boxes what
-// they take, each compass face where the galaxy lies (the words the status
-// and the sentences use too), each sky view what it shows, in words that
-// follow a colon in a sentence, with more detail as its description. The
-// description of a control that takes the focus is its help, heard once a
-// game.
+// What a screen reader says of the controls a player reads: each compass
+// face where the galaxy lies (the words the status and the sentences use
+// too), each sky view what it shows, in few words that follow a colon in a
+// sentence, with more detail as its description. The description of a control
+// that takes the focus is its help, heard once a game; the names stay short,
+// since they are heard at every focus.
 // clang-format off
 inline constexpr std::array vantorixAccessibleTexts{
     //            control      index  name                description
-    AccessibleText{"xx",        noIndex, "Column, 1 to 50", {}},
-    AccessibleText{"yy",        noIndex, "Row, 1 to 50",    {}},
+    AccessibleText{"xx",        noIndex, "Column",          "1 to 50"},
+    AccessibleText{"yy",        noIndex, "Row",             "1 to 50"},
     AccessibleText{"Gogo",      noIndex, "Go",              "Send the scope to the typed column and row"},
     AccessibleText{"Again",     noIndex, "Play again",      "Hide a new galaxy and start a new game"},
     AccessibleText{"GuessShow", noIndex, {},                "Guesses in this game"},
@@ -39,26 +39,26 @@ inline constexpr std::array vantorixAccessibleTexts{
     AccessibleText{"LEFTY",     noIndex, "To the left",           {}},
     AccessibleText{"UPLEFT",    noIndex, "Up and to the left",    {}},
     AccessibleText{"GOOD",      noIndex, "Found",                 {}},
-    AccessibleText{"Mag",  0, "the galaxy",             "A tilted spiral with pink-violet arms"},
-    AccessibleText{"Mag",  1, "empty sky",              "Not a single star"},
-    AccessibleText{"Mag",  2, "a pale yellow sun",      "A large pale-yellow sun"},
-    AccessibleText{"Mag",  3, "meteors",                "Meteors streaking down to the right"},
-    AccessibleText{"Mag",  4, "a ringed planet",        "A yellow-orange planet with a dark ring"},
-    AccessibleText{"Mag",  5, "dust clouds",            "Six brown patches of dust"},
-    AccessibleText{"Mag",  6, "a loose star cluster",   "A loose cluster of small stars"},
-    AccessibleText{"Mag",  7, "a comet",                "A yellow comet-like body with a curling tail"},
-    AccessibleText{"Mag",  8, "a glowing star",         "A glowing star with a disc seen edge-on and an orbit"},
-    AccessibleText{"Mag",  9, "a sphere firing a beam", "A grey-violet sphere firing a green beam from its dish"},
-    AccessibleText{"Mag", 10, "two dark red discs",     "Two dark red discs among a few stars"},
-    AccessibleText{"Mag", 11, "a dense star field",     "A dense scatter of small stars"},
-    AccessibleText{"Mag", 12, "crowded stars",          "Stars crowded toward the upper left"},
-    AccessibleText{"Mag", 13, "one bright star",        "Small stars and one brighter star at the upper right"},
-    AccessibleText{"Mag", 14, "a small cluster",        "A small cluster with three bright stars near it"},
-    AccessibleText{"Mag", 15, "a few small stars",      "A few small stars"},
-    AccessibleText{"Mag", 16, "very few stars",         "Very few stars"},
-    AccessibleText{"Mag", 17, "seven bright stars",     "Stars, seven of them large and bright"},
-    AccessibleText{"Mag", 18, "scattered small stars",  "An even scatter of small stars"},
-    AccessibleText{"Mag", 19, "many small stars",       "An even scatter of many small stars"},
+    AccessibleText{"Mag",  0, "the galaxy",        "A tilted spiral with pink-violet arms"},
+    AccessibleText{"Mag",  1, "empty sky",         "Not a single star"},
+    AccessibleText{"Mag",  2, "a sun",             "A large pale-yellow sun"},
+    AccessibleText{"Mag",  3, "meteors",           "Meteors streaking down to the right"},
+    AccessibleText{"Mag",  4, "a ringed planet",   "A yellow-orange planet with a dark ring"},
+    AccessibleText{"Mag",  5, "dust",              "Six brown patches of dust"},
+    AccessibleText{"Mag",  6, "a star cluster",    "A loose cluster of small stars"},
+    AccessibleText{"Mag",  7, "a comet",           "A yellow comet-like body with a curling tail"},
+    AccessibleText{"Mag",  8, "a glowing star",    "A glowing star with a disc seen edge-on and an orbit"},
+    AccessibleText{"Mag",  9, "a beaming sphere",  "A grey-violet sphere firing a green beam from its dish"},
+    AccessibleText{"Mag", 10, "two red discs",     "Two dark red discs among a few stars"},
+    AccessibleText{"Mag", 11, "dense stars",       "A dense scatter of small stars"},
+    AccessibleText{"Mag", 12, "crowded stars",     "Stars crowded toward the upper left"},
+    AccessibleText{"Mag", 13, "a bright star",     "Small stars and one brighter star at the upper right"},
+    AccessibleText{"Mag", 14, "a small cluster",   "A small cluster with three bright stars near it"},
+    AccessibleText{"Mag", 15, "few stars",         "A few small stars"},
+    AccessibleText{"Mag", 16, "very few stars",    "Very few stars"},
+    AccessibleText{"Mag", 17, "seven bright stars", "Stars, seven of them large and bright"},
+    AccessibleText{"Mag", 18, "small stars",       "An even scatter of small stars"},
+    AccessibleText{"Mag", 19, "many stars",        "An even scatter of many small stars"},
     AccessibleText{"Comet", 0, "Comet", {}},
     AccessibleText{"Comet", 1, "Comet", {}},
     AccessibleText{"Comet", 2, "Comet", {}},

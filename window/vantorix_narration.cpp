@@ -132,7 +132,7 @@ void VantorixNarrator::narrate()
         tree.offerHelpAgain();
         tree.say(tr(QT_TRANSLATE_NOOP("Narration",
                                       "New game. Guesses: %1. Column holds %2 and Row holds %3: press "
-                                      "Control+A, then type a number to replace it."))
+                                      "Control+A, then type a number from 1 to 50."))
                      .arg(form_.label("GuessShow").Caption(), form_.textBox("xx").Text(), form_.textBox("yy").Text()));
     } else if (scopeShown_ && !scopeShown && viewShown(form_)) {
         tree.say(now);
