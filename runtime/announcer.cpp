@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace vx {
 
 namespace {
@@ -58,18 +60,22 @@ public:
 
     QString status;
     NotificationWidget* notification;
-    QString waiting; // said once the window is active
+    bool active = false; // the window has been active
+    QString waiting;     // said once it is
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Once the screen reader has heard of the new window and its focus,
         // which Qt reports while it activates the window.
-        if (event->type() == QEvent::WindowActivate && watched == parentWidget() && !waiting.isEmpty())
+        if (event->type() == QEvent::WindowActivate && watched == parentWidget() && !active) {
+            active = true;
+            parentWidget()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 if (!waiting.isEmpty())
                     say(std::exchange(waiting, {}));
             });
+        }
         return false;
     }
 };
@@ -160,7 +166,7 @@ void Announcer::say(const QString& sentence)
 {
     if (sentence.isEmpty())
         return;
-    if (status_->parentWidget()->isActiveWindow())
+    if (status_->active)
         status_->say(sentence);
     else
         status_->waiting = sentence;

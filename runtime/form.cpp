@@ -161,6 +161,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         }
         case ControlKind::Timer: {
             auto* timer = new QTimer(&window);
+            timer->setObjectName(toQString(d.name));
             timer->setTimerType(Qt::PreciseTimer);
             timer->setInterval(d.intervalMs);
             auto wrapper = std::make_unique<Timer>(*timer, parts_->dispatcher);
