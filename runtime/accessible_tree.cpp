@@ -200,6 +200,10 @@ void forget(QWidget& widget)
 {
     if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    // Qt's cache of interfaces connects to the widget's destruction for each
+    // interface it keeps, and leaves the connection when the interface is
+    // deleted: without this, every return into view would cost one more.
+    QObject::disconnect(&widget, &QObject::destroyed, nullptr, nullptr);
 }
 
 // An interface Qt made before the widget was ours to describe is replaced.
