@@ -112,7 +112,7 @@ class Orca:
         with self.lock:
             return list(self.spoken)
 
-    def await_saying(self, pattern, what):
+    def await_saying(self, pattern, what, timeout=TIMEOUT):
         """The first new utterance that matches; everything up to it is heard."""
         regex = re.compile(pattern)
 
@@ -125,7 +125,7 @@ class Orca:
                     return match, spoken[i][0]
             return None
 
-        return wait_until(f"Orca to say {what}", said)
+        return wait_until(f"Orca to say {what}", said, timeout)
 
     def stop(self):
         self.process.terminate()
@@ -148,9 +148,20 @@ def type_number(number):
 
 
 def read_status_bar(orca, status):
-    """Orca's read-status-bar command (Orca+KP_Enter twice) says the status."""
-    keys("keydown", "Insert", "key", "KP_Enter", "key", "KP_Enter", "keyup", "Insert")
-    heard, _ = orca.await_saying(r" status ?bar\.?$", "the status bar")
+    """Orca's read-status-bar command (Orca+KP_Enter twice) says the status.
+
+    Orca takes the two presses as one command only when it handles them
+    within half a second of each other; on a loaded machine it may not, and
+    reads the title alone. The player, and the test, then press again."""
+    for _ in range(10):
+        keys("keydown", "Insert", "key", "KP_Enter", "key", "KP_Enter", "keyup", "Insert")
+        try:
+            heard, _ = orca.await_saying(r" status ?bar\.?$", "the status bar", timeout=10)
+            break
+        except Failure:
+            continue
+    else:
+        raise Failure("Orca never read the status bar")
     if not heard.string.startswith(status):
         raise Failure(f"the status bar reads '{heard.string}', not '{status}'")
     print(f"  status bar: {heard.string}")
@@ -357,20 +368,31 @@ def listen(path, view_path):
 
 
 def check_view_kept(listener, view_path, expected):
-    """The tree a client that followed the game keeps is the screen's tree."""
-    if os.path.exists(view_path):
-        os.remove(view_path)
-    listener.send_signal(signal.SIGUSR1)
-    kept = wait_until("the listener's view of the window",
-                      lambda: os.path.exists(view_path) and open(view_path, encoding="utf-8").read())
-    kept = kept.split("\n")
-    fresh = view_of(accessible_window())
-    if kept != fresh:
-        raise Failure(f"a client that followed the game keeps {kept}, a fresh one finds {fresh}")
-    missing = [e for e in expected if e not in fresh]
-    if missing:
-        raise Failure(f"not in view after the find: {missing}")
-    print(f"tree after the find, kept and fresh alike: {', '.join(expected)} in view")
+    """The tree a client that followed the game keeps is the screen's tree.
+
+    Comets cross the window meanwhile, and a loaded machine may answer a
+    question late: the two views are taken again until they agree."""
+    def kept_and_fresh():
+        if os.path.exists(view_path):
+            os.remove(view_path)
+        listener.send_signal(signal.SIGUSR1)
+        kept = wait_until("the listener's view of the window",
+                          lambda: os.path.exists(view_path) and open(view_path, encoding="utf-8").read())
+        return kept.split("\n"), view_of(accessible_window())
+
+    views = []
+
+    def agree():
+        views.append(kept_and_fresh())
+        kept, fresh = views[-1]
+        return kept == fresh and all(e in fresh for e in expected)
+
+    try:
+        wait_until("the kept and the fresh view to agree", agree)
+    except Failure:
+        kept, fresh = views[-1]
+        raise Failure(f"a client that followed the game keeps {kept}, a fresh one finds {fresh}; expected {expected}")
+    print(f"tree after the find, kept and fresh alike ({len(views)} look(s)): {', '.join(expected)} in view")
 
 
 def check_changes_reported(path, guesses):
