@@ -8,7 +8,7 @@
 #include "no_display_exit.h"
 #include "random_source.h"
 #include "vantorix.h"
-#include "vantorix_announcements.h"
+#include "vantorix_narration.h"
 #include "vantorix_window.h"
 
 #include <QApplication>
@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
     vx::ClockRandom random;
     vx::ModalMessageBox messages(dispatcher, QApplication::applicationName());
     vx::VantorixGame game(form, random, messages);
-    form.announceWhenShown(
-        [&form](std::string_view control, int index) { return vx::vantorixAnnouncement(form, control, index); });
+    vx::VantorixNarrator narrator(form, dispatcher);
+    messages.alsoSay([&narrator] { return narrator.corrections(); });
 
     form.load([&game] { game.Form_Load(); });
     if (dispatcher.ended())

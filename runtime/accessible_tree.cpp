@@ -10,21 +10,22 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace vx {
 
 namespace {
 
-// Marks the window's own widget, and the members of a group, which the group
-// stands for in the tree.
+// Marks the window's own widget, the members of a group, which the group
+// stands for in the tree, and the stand-ins that are never drawn.
 constexpr char formProperty[] = "vantorixForm";
 constexpr char groupedProperty[] = "vantorixGrouped";
+constexpr char standInProperty[] = "vantorixStandIn";
 
 bool opaque(const QWidget& widget)
 {
@@ -44,7 +45,7 @@ bool opaque(const QWidget& widget)
     return widget.autoFillBackground() || dynamic_cast<const QAbstractButton*>(&widget);
 }
 
-bool exposed(const QWidget& widget) { return !widget.isHidden() && !AccessibleTree::covered(widget); }
+bool inView(const QWidget& widget) { return !widget.isHidden() && !AccessibleTree::covered(widget); }
 
 QRect onScreen(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
 
@@ -58,6 +59,7 @@ public:
         , members(std::move(members))
     {
         setObjectName(toQString(group.name));
+        setProperty(standInProperty, true);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
@@ -68,7 +70,7 @@ public:
     // The member the eye sees, if any.
     const QWidget* shown() const
     {
-        const auto found = std::find_if(members.begin(), members.end(), [](QWidget* m) { return exposed(*m); });
+        const auto found = std::find_if(members.begin(), members.end(), [](QWidget* m) { return inView(*m); });
         return found == members.end() ? nullptr : *found;
     }
 
@@ -90,6 +92,14 @@ public:
             state.invisible = true;
         return state;
     }
+};
+
+// A member of a group is no object of the tree: Qt drops what it would
+// report of it (a compass face hidden and shown again at every tick).
+class AccessibleGroupMember final : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    bool isValid() const override { return false; }
 };
 
 class AccessibleGroupOfPictures final : public QAccessibleWidget {
@@ -121,12 +131,12 @@ private:
     const GroupWidget& group() const { return *static_cast<const GroupWidget*>(widget()); }
 };
 
-// The window's children as the tree shows them: a group's members leave it,
-// the group stands in for them.
+// The window as a frame whose children are what the eye sees: controls in
+// view, the groups standing in for their members, and the status bar.
 class AccessibleFormWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleFormWindow(QWidget* window)
-        : QAccessibleWidget(window, QAccessible::Client)
+        : QAccessibleWidget(window, QAccessible::Window)
     {
     }
 
@@ -151,8 +161,14 @@ private:
         QList<QWidget*> list;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !child->property(groupedProperty).isValid())
+            if (!child || child->isWindow() || child->property(groupedProperty).isValid())
+                continue;
+            if (const auto* group = dynamic_cast<const GroupWidget*>(child)) {
+                if (group->shown())
+                    list << child;
+            } else if (child->property(standInProperty).toBool() || inView(*child)) {
                 list << child;
+            }
         }
         return list;
     }
@@ -160,6 +176,8 @@ private:
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
+    if (object && object->property(groupedProperty).isValid())
+        return new AccessibleGroupMember(static_cast<QWidget*>(object));
     if (auto* picture = dynamic_cast<PictureWidget*>(object))
         return new AccessiblePicture(picture);
     if (auto* group = dynamic_cast<GroupWidget*>(object))
@@ -169,40 +187,23 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     return nullptr;
 }
 
-// Set while the tree reports a change itself, so that its own report passes.
-bool& reporting()
-{
-    static bool reporting = false;
-    return reporting;
-}
-
-// Qt reports each show and hide of a widget as it happens, which within one
-// procedure means every step of the way (a compass face hidden and shown
-// again at every tick). Those of pictures are held back here; the tree
-// reports what changed once the procedure has ended.
-void holdBackSteps(QAccessibleEvent* event)
-{
-    const QObject* object = event->object();
-    const bool showOrHide = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
-    if (object && !reporting()) {
-        if (object->property(groupedProperty).isValid())
-            return;
-        if (showOrHide && dynamic_cast<const PictureWidget*>(object))
-            return;
-    }
-    // Hand the event on to the platform: with no handler installed, Qt
-    // delivers it there itself.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(current);
-}
-
 void report(QWidget& widget, QAccessible::Event type)
 {
-    reporting() = true;
     QAccessibleEvent event(&widget, type);
     QAccessible::updateAccessibility(&event);
-    reporting() = false;
+}
+
+// The object a client knows goes; the next query makes a new one. AT-SPI
+// reports a control coming into view only as "showing", so a client that
+// first met the control hidden would go on taking it for not "visible".
+void forget(QWidget& widget)
+{
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    // Qt's cache of interfaces connects to the widget's destruction for each
+    // interface it keeps, and leaves the connection when the interface is
+    // deleted: without this, every return into view would cost one more.
+    QObject::disconnect(&widget, &QObject::destroyed, nullptr, nullptr);
 }
 
 // An interface Qt made before the widget was ours to describe is replaced.
@@ -214,14 +215,39 @@ void describeAgain(QWidget& widget)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+// Takes a control's help away once it has had the focus: the screen reader
+// said it then.
+class HelpOnce final : public QObject {
+public:
+    HelpOnce(QWidget& control, QString help)
+        : QObject(&control)
+        , help_(std::move(help))
+    {
+        control.setAccessibleDescription(help_);
+        control.installEventFilter(this);
+    }
+
+    void offerAgain() { static_cast<QWidget*>(parent())->setAccessibleDescription(help_); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            static_cast<QWidget*>(watched)->setAccessibleDescription({});
+        return false;
+    }
+
+private:
+    const QString help_;
+};
+
 } // namespace
 
 struct AccessibleTree::Parts {
-    struct Picture {
+    struct Control {
         QWidget* widget;
-        std::string name;
-        int index;
-        bool exposed;
+        bool inView;
+        bool hidden;
     };
     struct Group {
         GroupWidget* widget;
@@ -229,31 +255,35 @@ struct AccessibleTree::Parts {
         QString name;
     };
 
-    std::vector<Picture> pictures;
+    std::vector<Control> controls;
     std::vector<Group> groups;
+    std::vector<HelpOnce*> help;
     Announcer announcer;
-    Sentence sentence;
 };
 
 AccessibleTree::AccessibleTree(QWidget& window, const FormDescription& description, const WidgetOf& widgetOf)
-    : parts_(std::make_unique<Parts>(Parts{{}, {}, Announcer(window), {}}))
+    : parts_(std::make_unique<Parts>(Parts{{}, {}, {}, Announcer(window)}))
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleControl);
-        QAccessible::installUpdateHandler(holdBackSteps);
         return true;
     }();
     (void)installed;
 
     window.setProperty(formProperty, true);
     describeAgain<AccessibleFormWindow>(window);
+    parts_->announcer.statusBar().setProperty(standInProperty, true);
 
     for (const AccessibleText& text : description.accessibleTexts) {
         QWidget& control = widgetOf(text.control, text.index);
         if (!text.name.empty())
             control.setAccessibleName(toQString(text.name));
-        if (!text.description.empty())
+        if (text.description.empty())
+            continue;
+        if (control.focusPolicy() == Qt::NoFocus)
             control.setAccessibleDescription(toQString(text.description));
+        else
+            parts_->help.push_back(new HelpOnce(control, toQString(text.description)));
     }
 
     for (const AccessibleGroup& group : description.accessibleGroups) {
@@ -261,18 +291,21 @@ AccessibleTree::AccessibleTree(QWidget& window, const FormDescription& descripti
         for (const std::string_view member : group.members)
             members.push_back(&widgetOf(member, noIndex));
         auto* widget = new GroupWidget(window, group, std::move(members));
+        for (QWidget* member : widget->members)
+            describeAgain<AccessibleGroupMember>(*member);
         parts_->groups.push_back({widget, widget->shown(), {}});
         parts_->groups.back().name = widget->shown() ? widget->shown()->accessibleName() : QString();
     }
 
     for (const ControlDescription& control : description.controls) {
-        if (control.kind != ControlKind::Image)
+        if (control.kind == ControlKind::Timer)
             continue;
         QWidget& widget = widgetOf(control.name, control.index);
         if (widget.property(groupedProperty).isValid())
             continue;
-        describeAgain<AccessiblePicture>(widget);
-        parts_->pictures.push_back({&widget, std::string(control.name), control.index, exposed(widget)});
+        if (control.kind == ControlKind::Image)
+            describeAgain<AccessiblePicture>(widget);
+        parts_->controls.push_back({&widget, inView(widget), widget.isHidden()});
     }
 }
 
@@ -280,38 +313,44 @@ AccessibleTree::~AccessibleTree() = default;
 
 void AccessibleTree::update()
 {
-    std::vector<const Parts::Picture*> cameIntoView;
-    for (Parts::Picture& picture : parts_->pictures) {
-        const bool now = exposed(*picture.widget);
-        if (now == picture.exposed)
-            continue;
-        picture.exposed = now;
-        report(*picture.widget, now ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        if (now)
-            cameIntoView.push_back(&picture);
+    for (Parts::Control& control : parts_->controls) {
+        const bool now = inView(*control.widget);
+        const bool hidden = control.widget->isHidden();
+        if (now != control.inView) {
+            // Qt reports a control shown or hidden; covering one is ours to report.
+            if (hidden == control.hidden)
+                report(*control.widget, now ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            if (!now)
+                forget(*control.widget);
+        }
+        control.inView = now;
+        control.hidden = hidden;
     }
 
     for (Parts::Group& group : parts_->groups) {
         const QWidget* shown = group.widget->shown();
         const QString name = shown ? shown->accessibleName() : QString();
-        if (!shown != !group.shown)
+        if (!shown != !group.shown) {
             report(*group.widget, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        else if (name != group.name)
+            if (!shown)
+                forget(*group.widget);
+        } else if (name != group.name) {
             report(*group.widget, QAccessible::NameChanged);
+        }
         group.shown = shown;
         group.name = name;
     }
-
-    if (!parts_->sentence)
-        return;
-    for (const Parts::Picture* picture : cameIntoView) {
-        const QString sentence = parts_->sentence(picture->name, picture->index);
-        if (!sentence.isEmpty())
-            parts_->announcer.say(sentence);
-    }
 }
 
-void AccessibleTree::announceWhenShown(Sentence sentence) { parts_->sentence = std::move(sentence); }
+void AccessibleTree::setStatus(const QString& status) { parts_->announcer.setStatus(status); }
+
+void AccessibleTree::say(const QString& sentence) { parts_->announcer.say(sentence); }
+
+void AccessibleTree::offerHelpAgain()
+{
+    for (HelpOnce* help : parts_->help)
+        help->offerAgain();
+}
 
 bool AccessibleTree::covered(const QWidget& widget)
 {

@@ -15,30 +15,36 @@ class QWidget;
 
 namespace vx {
 
-class Announcer;
-
 // The window as a screen reader finds it, kept to what the eye sees:
-// - controls carry the names and descriptions the window gives them;
-// - a picture covered by an opaque control in front of it is not showing;
+// - the window is a frame named by its title; its children are the controls
+//   in view, named and described as the window says, and a status bar that
+//   is never drawn (see Announcer);
+// - a picture covered by an opaque control in front of it is not in view;
 // - a group of pictures that take turns in one place reads as one object,
-//   named by the member that shows;
-// - pictures coming into view or leaving it are reported once, after the
-//   event that moved them, never at each step of a procedure;
-// - a picture coming into view may be announced with a sentence.
+//   named by the member that shows; the members themselves are not there;
+// - a control coming into view or leaving it is reported once, as Qt reports
+//   it, and a control that left comes back as a new object, so that clients
+//   which keep what they learnt of an object read its state afresh;
+// - a control's help (its description) is there until the control has had
+//   the focus once, and comes back when help is offered again.
 class AccessibleTree {
 public:
     using WidgetOf = std::function<QWidget&(std::string_view name, int index)>;
-    // The sentence for a picture that came into view; empty for none.
-    using Sentence = std::function<QString(std::string_view name, int index)>;
 
     AccessibleTree(QWidget& window, const FormDescription& description, const WidgetOf& widgetOf);
     ~AccessibleTree();
     AccessibleTree(const AccessibleTree&) = delete;
     AccessibleTree& operator=(const AccessibleTree&) = delete;
 
-    // Reports what came into view or left it since the last update.
+    // Reports what changed since the last update; run after every procedure.
     void update();
-    void announceWhenShown(Sentence sentence);
+
+    // What the status bar holds; reported when it changes.
+    void setStatus(const QString& status);
+    // A sentence the screen reader says once.
+    void say(const QString& sentence);
+    // Every control's help is heard again on its next focus.
+    void offerHelpAgain();
 
     // True where an opaque control in front of the widget hides all of it.
     static bool covered(const QWidget& widget);

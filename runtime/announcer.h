@@ -9,20 +9,26 @@ class QWidget;
 
 namespace vx {
 
-class NotificationWidget;
+class StatusWidget;
 
-// Says a sentence to a screen reader once, without showing anything on the
-// screen: an object of the notification role, named by its last sentence and
-// announced as shown each time it has a new one. Screen readers speak such an
-// announcement whatever has the focus, and speak it only once.
+// The window's voice for a screen reader; nothing of it is ever drawn.
+// - A status bar always holds the state the eye can glance at; a screen
+//   reader reads it on demand ("read status bar").
+// - Within it, a notification says each new sentence once, whatever has the
+//   focus. Sentences said before the window is first active wait for it, so
+//   the screen reader's own words for the new window do not cut them off.
 class Announcer {
 public:
     explicit Announcer(QWidget& window);
 
+    void setStatus(const QString& status);
     void say(const QString& sentence);
 
+    // The status bar, for the window's list of children.
+    QWidget& statusBar() const;
+
 private:
-    NotificationWidget* widget_; // a child of the window, which owns it
+    StatusWidget* status_; // a child of the window, which owns it
 };
 
 } // namespace vx

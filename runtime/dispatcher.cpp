@@ -16,6 +16,8 @@ void Dispatcher::run(const std::function<void()>& procedure)
 {
     if (ended_)
         return;
+    for (const auto& observer : before_)
+        observer();
     try {
         procedure();
     } catch (const RunTimeError& error) {
@@ -24,11 +26,13 @@ void Dispatcher::run(const std::function<void()>& procedure)
         onFatal_(error);
         return;
     }
-    for (const auto& observer : observers_)
+    for (const auto& observer : after_)
         observer();
 }
 
-void Dispatcher::afterEach(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
+void Dispatcher::beforeEach(std::function<void()> observer) { before_.push_back(std::move(observer)); }
+
+void Dispatcher::afterEach(std::function<void()> observer) { after_.push_back(std::move(observer)); }
 
 void Dispatcher::tick(const std::function<void()>& procedure)
 {

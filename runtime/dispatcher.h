@@ -27,6 +27,9 @@ public:
     // A timer tick; dropped while a modal box is open.
     void tick(const std::function<void()>& procedure);
 
+    // Runs before every procedure, so observers see the window as the
+    // player left it.
+    void beforeEach(std::function<void()> observer);
     // Runs after every procedure that ran to its end, so observers see the
     // window as the procedure left it rather than each step on the way.
     void afterEach(std::function<void()> observer);
@@ -48,7 +51,8 @@ public:
 
 private:
     FatalHandler onFatal_;
-    std::vector<std::function<void()>> observers_;
+    std::vector<std::function<void()>> before_;
+    std::vector<std::function<void()>> after_;
     int modalDepth_ = 0;
     bool ended_ = false;
 };

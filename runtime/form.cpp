@@ -4,7 +4,6 @@
 #include "form.h"
 
 #include "accessible_tree.h"
-#include "announcer.h"
 #include "character_limit.h"
 #include "dispatcher.h"
 #include "fonts.h"
@@ -162,6 +161,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
         }
         case ControlKind::Timer: {
             auto* timer = new QTimer(&window);
+            timer->setObjectName(toQString(d.name));
             timer->setTimerType(Qt::PreciseTimer);
             timer->setInterval(d.intervalMs);
             auto wrapper = std::make_unique<Timer>(*timer, parts_->dispatcher);
@@ -245,9 +245,6 @@ void Form::load(const std::function<void()>& Form_Load)
 
 QWidget& Form::window() const { return *parts_->window; }
 
-void Form::announceWhenShown(std::function<QString(std::string_view name, int index)> sentence)
-{
-    parts_->accessible->announceWhenShown(std::move(sentence));
-}
+AccessibleTree& Form::accessible() const { return *parts_->accessible; }
 
 } // namespace vx

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace vx {
 
+class AccessibleTree;
 class Dispatcher;
 
 // A window built from its description: every control created in its stated
@@ -42,9 +43,8 @@ public:
     // the procedure ended the program.
     void load(const std::function<void()>& Form_Load);
 
-    // A sentence for a screen reader to say when a picture comes into view
-    // (the picture's name and index); an empty one says nothing.
-    void announceWhenShown(std::function<QString(std::string_view name, int index)> sentence);
+    // The window as a screen reader finds it, with its status and sentences.
+    AccessibleTree& accessible() const;
 
     QWidget& window() const;
     // The widget behind a control, a line included (a timer has none), for

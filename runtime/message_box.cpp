@@ -6,6 +6,7 @@
 #include "dispatcher.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <utility>
@@ -21,13 +22,21 @@ ModalMessageBox::ModalMessageBox(Dispatcher& dispatcher, QString title)
 void ModalMessageBox::MsgBox(const QString& prompt)
 {
     Dispatcher::ModalScope holdTicks(dispatcher_);
-    showModalMessage(title_, prompt);
+    showModalMessage(title_, prompt, alsoSay_ ? alsoSay_() : QString());
 }
 
-void showModalMessage(const QString& title, const QString& prompt)
+void ModalMessageBox::alsoSay(std::function<QString()> words) { alsoSay_ = std::move(words); }
+
+void showModalMessage(const QString& title, const QString& prompt, const QString& alsoHeard)
 {
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // A screen reader reads the box's text by the label's name; the prompt
+    // ends as a sentence there, so that it is not run into the next one.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); text && !alsoHeard.isEmpty()) {
+        const bool ended = prompt.endsWith(u'.') || prompt.endsWith(u'!') || prompt.endsWith(u'?');
+        text->setAccessibleName(prompt + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + alsoHeard);
+    }
     box.exec();
 }
 

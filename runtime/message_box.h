@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vx {
 
 class Dispatcher;
@@ -23,12 +25,18 @@ public:
     ModalMessageBox(Dispatcher& dispatcher, QString title);
     void MsgBox(const QString& prompt) override;
 
+    // Words a screen reader hears after the prompt, asked for as the box
+    // opens; the box shows only the prompt.
+    void alsoSay(std::function<QString()> words);
+
 private:
     Dispatcher& dispatcher_;
     QString title_;
+    std::function<QString()> alsoSay_;
 };
 
-// Shows the box without holding ticks back; for reporting the error that ends the program.
-void showModalMessage(const QString& title, const QString& prompt);
+// Shows the box without holding ticks back; for reporting the error that ends
+// the program. A screen reader hears the prompt, then alsoHeard.
+void showModalMessage(const QString& title, const QString& prompt, const QString& alsoHeard = {});
 
 } // namespace vx

@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vantorix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility_recorder.h"
 #include "accessible_tree.h"
 #include "game_fixture.h"
-#include "vantorix_announcements.h"
+#include "vantorix_narration.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QTest>
+#include <QTimer>
+#include <QtPlugin>
 
+#include <algorithm>
 #include <array>
+
+Q_IMPORT_PLUGIN(AccessibilityRecorderPlugin)
 
 using namespace vx;
 using namespace vx::test;
@@ -28,47 +35,80 @@ bool showing(QWidget& widget) { return !accessibleOf(widget)->state().invisible;
 // The draw that reveals the given sky view on arrival.
 constexpr double drawOfView(int view) { return (view - 1 + 0.5) / 19.0; }
 
-// The game with its announcements, each procedure run as the window runs it.
+// The game with its narration, played as the window plays it: clicks on the
+// buttons and ticks of the real timers, each through the dispatcher; and
+// every report the window makes, recorded.
 struct HeardGame : GameFixture {
-    explicit HeardGame(int galaxyX, int galaxyY)
+    // Once the window is active, the narration has begun: the new game has been
+    // said, and the reports start afresh.
+    explicit HeardGame(int galaxyX, int galaxyY, bool activate = true)
     {
-        form.announceWhenShown([this](std::string_view control, int index) {
-            const QString sentence = vantorixAnnouncement(form, control, index);
-            if (!sentence.isEmpty())
-                heard << sentence;
-            return sentence;
-        });
         load(galaxyX, galaxyY);
+        if (activate) {
+            form.window().activateWindow();
+            if (!QTest::qWaitForWindowActive(&form.window())
+                || !QTest::qWaitFor([this] { return !sentences().isEmpty(); }))
+                qFatal("the window did not become active");
+            heard().clear();
+        }
     }
-
     void guess(int column, int row) { guess(QString::number(column), QString::number(row)); }
     void guess(const QString& column, const QString& row)
     {
         form.textBox("xx").setText(column);
         form.textBox("yy").setText(row);
-        dispatcher.run([this] { game.Gogo_Click(); });
+        static_cast<QAbstractButton&>(form.widget("Gogo")).click();
     }
-    void tick()
-    {
-        dispatcher.run([this] { game.MoveIt_Timer(); });
-    }
+    void tick() { QMetaObject::invokeMethod(form.window().findChild<QTimer*>("MoveIt"), "timeout"); }
     void travel()
     {
         for (int i = 0; i < 10; ++i)
             tick();
     }
+    void playAgain() { static_cast<QAbstractButton&>(form.widget("Again")).click(); }
 
-    // Not a control of the window: it stands in the tree for the nine faces.
-    QWidget& compass() const { return *form.window().findChild<QWidget*>("Compass"); }
+    // Not controls of the window: objects of the tree only.
+    QWidget& standIn(const char* name) const { return *form.window().findChild<QWidget*>(name); }
+    QWidget& compass() const { return standIn("Compass"); }
+    QString status() const { return said(standIn("Status"), QAccessible::Name); }
+    QString announcement() const { return said(standIn("Announcement"), QAccessible::Name); }
 
-    QStringList heard;
+    // The reports of one kind about one object since the list was last cleared.
+    int count(const QObject& object, QAccessible::Event type)
+    {
+        return static_cast<int>(std::count_if(heard().begin(), heard().end(), [&](const AccessibilityReport& r) {
+            return r.object == &object && r.type == type;
+        }));
+    }
+    // The sentences said, in order.
+    QStringList sentences()
+    {
+        QStringList list;
+        for (const AccessibilityReport& r : heard())
+            if (r.object == &standIn("Announcement") && r.type == QAccessible::ObjectShow)
+                list << announcement();
+        return list;
+    }
+    bool inTree(QWidget& widget) const
+    {
+        QAccessibleInterface* window = accessibleOf(form.window());
+        for (int i = 0; i < window->childCount(); ++i)
+            if (window->child(i)->object() == &widget)
+                return true;
+        return false;
+    }
+
+    std::vector<AccessibilityReport>& heard() { return recorder.reports; }
+
+    AccessibilityRecorder recorder;
+    VantorixNarrator narrator{form, dispatcher};
 };
 
 } // namespace
 
-// What a screen reader finds: the controls a player reads by name, the
-// pictures that carry meaning by what they show, nothing the eye cannot see,
-// and one sentence for each view the scope reveals.
+// What a screen reader finds: the window as a frame of what is in view, the
+// pictures that carry meaning by what they show, the state on demand in the
+// status bar, and one sentence for each arrival and each new game.
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -81,16 +121,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         // clang-format off
-        QTest::newRow("column box") << "xx" << noIndex << int(QAccessible::EditableText) << "Column" << "Column of the guess, 1 to 50";
-        QTest::newRow("row box") << "yy" << noIndex << int(QAccessible::EditableText) << "Row" << "Row of the guess, 1 to 50";
+        QTest::newRow("window") << "" << noIndex << int(QAccessible::Window) << "Vantorix By Quillaby" << "";
+        QTest::newRow("column box") << "xx" << noIndex << int(QAccessible::EditableText) << "Column" << "1 to 50";
+        QTest::newRow("row box") << "yy" << noIndex << int(QAccessible::EditableText) << "Row" << "1 to 50";
         QTest::newRow("go") << "Gogo" << noIndex << int(QAccessible::Button) << "Go" << "Send the scope to the typed column and row";
         QTest::newRow("again") << "Again" << noIndex << int(QAccessible::Button) << "Play again" << "Hide a new galaxy and start a new game";
         QTest::newRow("counter") << "GuessShow" << noIndex << int(QAccessible::StaticText) << "0" << "Guesses in this game";
-        QTest::newRow("compass") << "Compass" << noIndex << int(QAccessible::Graphic) << "The galaxy lies down and to the right" << "Galaxy compass";
-        QTest::newRow("galaxy view") << "Mag" << 0 << int(QAccessible::Graphic) << "Sky view" << "The galaxy: a tilted spiral with pink-violet arms. Found!";
-        QTest::newRow("empty view") << "Mag" << 1 << int(QAccessible::Graphic) << "Sky view" << "Empty sky, not a single star";
+        QTest::newRow("compass") << "Compass" << noIndex << int(QAccessible::Graphic) << "Down and to the right" << "Galaxy compass";
+        QTest::newRow("galaxy view") << "Mag" << 0 << int(QAccessible::Graphic) << "the galaxy" << "A tilted spiral with pink-violet arms";
+        QTest::newRow("empty view") << "Mag" << 1 << int(QAccessible::Graphic) << "empty sky" << "Not a single star";
         QTest::newRow("banner") << "DONEONE" << noIndex << int(QAccessible::Graphic) << "Great Job!" << "You Found It!";
-        QTest::newRow("announcement") << "Announcement" << noIndex << int(QAccessible::Notification) << "" << "";
+        QTest::newRow("status bar") << "Status" << noIndex << int(QAccessible::StatusBar)
+            << "Down and to the right. No guesses yet; the scope is at column 1 row 1." << "";
+        QTest::newRow("announcement") << "Announcement" << noIndex << int(QAccessible::Notification)
+            << "New game. Guesses: 0. Column holds 1 and Row holds 1: press Control+A, then type a number from 1 to 50." << "";
         // clang-format on
     }
     void controlsSayWhatTheyAre()
@@ -101,10 +145,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         HeardGame f(10, 10);
-        // The compass and the announcement are no controls of the window, only objects of the tree.
-        QWidget& widget = control == "Compass" || control == "Announcement"
-            ? *f.form.window().findChild<QWidget*>(control)
-            : f.form.widget(control.toStdString(), index);
+        const bool standIn = control == "Compass" || control == "Status" || control == "Announcement";
+        QWidget& widget = control.isEmpty() ? f.form.window()
+            : standIn                       ? f.standIn(qPrintable(control))
+                                            : f.form.widget(control.toStdString(), index);
         QCOMPARE(int(accessibleOf(widget)->role()), role);
         QCOMPARE(said(widget, QAccessible::Name), name);
         QCOMPARE(said(widget, QAccessible::Description), description);
@@ -113,58 +157,43 @@ private slots:
     // Every view and every compass face has its words; the counter reads its caption.
     void nothingAPlayerReadsIsNameless()
     {
-        GameFixture f;
-        f.load(10, 10);
+        HeardGame f(10, 10);
         for (int i = 0; i <= 19; ++i)
-            QVERIFY(!said(f.form.widget("Mag", i), QAccessible::Description).isEmpty());
+            QVERIFY(!said(f.form.widget("Mag", i), QAccessible::Name).isEmpty());
         for (const auto face : compassFaces)
-            QVERIFY(
-                said(f.form.widget(face), QAccessible::Name).startsWith(face == "GOOD" ? "Found" : "The galaxy lies"));
+            QVERIFY(!said(f.form.widget(face), QAccessible::Name).isEmpty());
         f.form.label("GuessShow").setCaption("7");
         QCOMPARE(said(f.form.widget("GuessShow"), QAccessible::Name), "7");
     }
 
-    // The window's children hold one compass and none of its nine faces.
-    void theCompassIsOneObjectNamedByTheFaceShown()
+    // The frame's children are what is in view: one compass and none of its
+    // faces; the status bar, which holds the announcement; no view under the
+    // scope at the start, the view and no scope once it has arrived.
+    void theTreeHoldsWhatIsInView()
     {
         HeardGame f(10, 10);
         QAccessibleInterface* window = accessibleOf(f.form.window());
-        int compasses = 0;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
             QVERIFY(child);
             QCOMPARE(window->indexOfChild(child), i);
             for (const auto face : compassFaces)
                 QVERIFY2(child->object() != &f.form.widget(face), face.data());
-            compasses += child->object() == &f.compass();
         }
-        QCOMPARE(compasses, 1);
-
-        f.random.script({drawOfView(4)});
-        f.guess(30, 5);
-        f.tick();
-        QCOMPARE(said(f.compass(), QAccessible::Name), "The galaxy lies down and to the left");
-        QVERIFY(showing(f.compass()));
-        QCOMPARE(accessibleOf(f.compass())->rect(), accessibleOf(f.form.widget("DOWNLEFT"))->rect());
-    }
-
-    // At the start the scope stands over the galaxy view and the empty view;
-    // on arrival the view it reveals shows and the scope is gone.
-    void coveredPicturesAreNotShowing()
-    {
-        HeardGame f(10, 10);
+        QVERIFY(f.inTree(f.compass()) && f.inTree(f.standIn("Status")) && f.inTree(f.form.widget("Mag000")));
+        QCOMPARE(accessibleOf(f.standIn("Status"))->child(0)->object(), &f.standIn("Announcement"));
         QVERIFY(f.form.image("Mag000").Visible() && f.form.images("Mag")(0).Visible());
-        QVERIFY(showing(f.form.widget("Mag000")));
-        QVERIFY(!showing(f.form.widget("Mag", 0)));
-        QVERIFY(!showing(f.form.widget("Mag", 1)));
-        QVERIFY(!showing(f.form.widget("Mag", 12)));
+        QVERIFY(!f.inTree(f.form.widget("Mag", 0)) && !showing(f.form.widget("Mag", 0)));
+        QVERIFY(!f.inTree(f.form.widget("Mag", 1)) && !showing(f.form.widget("Mag", 1)));
+        QVERIFY(!f.inTree(f.form.widget("Again")) && !f.inTree(f.form.widget("DONEONE")));
 
         f.random.script({drawOfView(3)});
         f.guess(1, 1); // the arrival where the scope stood: the view replaces it in place
         f.travel();
-        QVERIFY(showing(f.form.widget("Mag", 3)));
-        QVERIFY(!showing(f.form.widget("Mag000")));
-        QVERIFY(!showing(f.form.widget("Mag", 0)));
+        QVERIFY(f.inTree(f.form.widget("Mag", 3)) && showing(f.form.widget("Mag", 3)));
+        QVERIFY(!f.inTree(f.form.widget("Mag000")));
+        QVERIFY(!f.inTree(f.form.widget("Mag", 0)));
+        QCOMPARE(accessibleOf(f.compass())->rect(), accessibleOf(f.form.widget("DOWNRIGHT"))->rect());
     }
 
     // Only an opaque control in front that hides all of a picture covers it.
@@ -211,68 +240,174 @@ private slots:
         QCOMPARE(showing(form.widget("Behind")), !covered);
     }
 
-    // One sentence when the view comes into sight, none on the way there.
-    void eachArrivalIsAnnouncedOnce()
+    // Each picture that comes into view or leaves it is reported once, when
+    // it does; the compass faces, hidden and shown again at every tick,
+    // report nothing, and the compass reports a new direction once.
+    void changesAreReportedOncePerChangeNotPerTick()
     {
         HeardGame f(10, 20);
-        f.random.script({drawOfView(3), drawOfView(1)});
+        f.random.script({drawOfView(3)});
         f.guess(25, 25);
+        f.tick();
+        QCOMPARE(f.count(f.compass(), QAccessible::NameChanged), 1);
+        f.heard().clear();
+        for (int i = 2; i <= 9; ++i)
+            f.tick();
+        QCOMPARE(f.form.timer("MoveIt").Enabled(), true);
+        QVERIFY2(f.heard().empty(), "reports on the way");
+        f.tick();
+        QCOMPARE(f.count(f.form.widget("Mag", 3), QAccessible::ObjectShow), 1);
+        QCOMPARE(f.count(f.form.widget("Mag000"), QAccessible::ObjectHide), 1);
+        QCOMPARE(f.count(f.standIn("Status"), QAccessible::NameChanged), 1);
+        for (const auto face : compassFaces)
+            QCOMPARE(f.count(f.form.widget(face), QAccessible::ObjectShow), 0);
+        QCOMPARE(f.count(f.compass(), QAccessible::NameChanged), 0);
+
+        // A control that left view comes back as a new object, which a client reads afresh.
+        QAccessibleInterface* scope = accessibleOf(f.form.widget("Mag000"));
+        QVERIFY(QAccessible::uniqueId(scope) != 0);
+        f.guess(30, 30);
+        f.tick();
+        QVERIFY(f.inTree(f.form.widget("Mag000")));
+        QCOMPARE(f.count(f.form.widget("Mag", 3), QAccessible::ObjectHide), 1);
+    }
+
+    // One sentence when the view comes into sight, the direction first, none
+    // on the way there; the status bar holds the same words, and before that
+    // that the scope is on its way.
+    void eachArrivalIsSaidOnceDirectionFirst()
+    {
+        HeardGame f(10, 20);
+        f.random.script({drawOfView(8), drawOfView(1)});
+        f.guess(25, 25);
+        QCOMPARE(f.status(), "Guess 1: the scope is on its way.");
         for (int i = 0; i < 9; ++i)
             f.tick();
-        QVERIFY(f.heard.isEmpty());
+        QVERIFY(f.sentences().isEmpty());
         f.tick();
-        const QString first =
-            "Guess 1, column 25 row 25: meteors streaking down to the right. The galaxy lies up and to the left.";
-        QCOMPARE(f.heard, QStringList{first});
-        QWidget& announcement = *f.form.window().findChild<QWidget*>("Announcement");
-        QCOMPARE(said(announcement, QAccessible::Name), first);
+        const QString first = "Up and to the left. Guess 1, column 25 row 25: a glowing star.";
+        QCOMPARE(f.sentences(), QStringList{first});
+        QCOMPARE(f.status(), first);
         f.tick(); // a tick past the arrival changes nothing
-        QCOMPARE(f.heard.size(), 1);
+        QCOMPARE(f.sentences().size(), 1);
 
-        // The same cell again: the view goes and comes back, and is announced again.
-        f.form.textBox("xx").setText("1");
-        f.form.textBox("yy").setText("20");
-        f.dispatcher.run([&] { f.game.Gogo_Click(); });
-        f.form.textBox("xx").setText("25"); // the box as the player left it decides the words
+        // The same cell again: the view goes and comes back, and is said again.
+        f.guess(25, 20);
         f.travel();
-        QCOMPARE(f.heard.size(), 2);
-        QCOMPARE(f.heard.last(),
-                 "Guess 2, column 25 row 20: empty sky, not a single star. The galaxy lies to the left.");
+        QCOMPARE(f.sentences().last(), "To the left. Guess 2, column 25 row 20: empty sky.");
     }
 
-    void theFindSaysHowManyGuessesAndWherePlayAgainIs_data()
+    // The sentence names the cell the scope went to, whatever the boxes hold.
+    void theCellIsSaidAsNumbers_data()
     {
-        QTest::addColumn<int>("misses");
-        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("cell");
         // clang-format off
-        QTest::newRow("first guess") << 0
-            << "Guess 1, column 7 row 7: the galaxy: a tilted spiral with pink-violet arms. Found! It took 1 guess. Play again is next: press Tab.";
-        QTest::newRow("third guess") << 2
-            << "Guess 3, column 7 row 7: the galaxy: a tilted spiral with pink-violet arms. Found! It took 3 guesses. Play again is next: press Tab.";
+        QTest::newRow("plus sign") << "+1" << "3" << "column 1 row 3";
+        QTest::newRow("leading zero") << "01" << "09" << "column 1 row 9";
+        QTest::newRow("NUL byte pasted") << QString("7") + QChar(0) << "5" << "column 7 row 5";
+        QTest::newRow("spaces") << " 4" << "5 " << "column 4 row 5";
         // clang-format on
     }
-    void theFindSaysHowManyGuessesAndWherePlayAgainIs()
+    void theCellIsSaidAsNumbers()
     {
-        QFETCH(int, misses);
-        QFETCH(QString, sentence);
+        QFETCH(QString, column);
+        QFETCH(QString, row);
+        QFETCH(QString, cell);
+        HeardGame f(20, 20);
+        f.random.script({drawOfView(5)});
+        f.guess(column, row);
+        f.travel();
+        QCOMPARE(f.sentences().size(), 1);
+        QVERIFY2(f.sentences().last().contains(", " + cell + ": dust."), qPrintable(f.sentences().last()));
+    }
+
+    // The find says first that it was found, then where Play again waits; the
+    // status bar holds it; the shower that follows says nothing.
+    void theFindSaysFoundFirst()
+    {
         HeardGame f(7, 7);
-        for (int i = 0; i < misses; ++i) {
-            f.random.script({drawOfView(5)});
-            f.guess(40, 40 - i);
-            f.travel();
-        }
+        f.random.script({drawOfView(5)});
+        f.guess(40, 40);
+        f.travel();
         f.random.script({drawOfView(5)});
         for (int i = 0; i < 10; ++i)
             f.random.script({0.5});
         f.guess(7, 7);
         f.travel();
-        QCOMPARE(f.heard.size(), misses + 1);
-        QCOMPARE(f.heard.last(), sentence);
+        const QString found = "Found! Guess 2, column 7 row 7: the galaxy. Play again is next: press Tab.";
+        QCOMPARE(f.sentences().last(), found);
+        QCOMPARE(f.status(), found);
+        QVERIFY(f.inTree(f.form.widget("Again")) && f.inTree(f.form.widget("DONEONE")));
+        QVERIFY(f.inTree(f.form.widget("Mag", 0)));
 
-        // The shower that follows says nothing.
-        while (f.form.timer("TimerComet").Enabled())
-            f.dispatcher.run([&] { f.game.TimerComet_Timer(); });
-        QCOMPARE(f.heard.size(), misses + 1);
+        const int said = static_cast<int>(f.sentences().size());
+        QTimer& shower = *f.form.window().findChild<QTimer*>("TimerComet");
+        while (shower.isActive())
+            QMetaObject::invokeMethod(&shower, "timeout");
+        QCOMPARE(f.sentences().size(), said);
+    }
+
+    // At the start, once the window is active, and after Play again: a new
+    // game, what the boxes hold and how to replace it; the help comes back.
+    void aNewGameIsSaid()
+    {
+        HeardGame f(7, 7, false);
+        const QString newGame = "New game. Guesses: 0. Column holds 1 and Row holds 1: press Control+A, then type a "
+                                "number from 1 to 50.";
+        QVERIFY(f.sentences().isEmpty()); // the window is not active yet
+        f.form.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form.window(), 60000));
+        QTRY_COMPARE_WITH_TIMEOUT(f.sentences(), QStringList{newGame}, 60000);
+
+        QWidget& gogo = f.form.widget("Gogo");
+        f.heard().clear();
+        gogo.setFocus();
+        f.form.widget("xx").setFocus(); // Go has been heard
+        QCOMPARE(said(gogo, QAccessible::Description), "");
+        QCOMPARE(f.count(gogo, QAccessible::DescriptionChanged), 1);
+
+        for (int i = 0; i < 13; ++i) // the view, the comets and the next galaxy
+            f.random.script({0.5});
+        f.guess(7, 7);
+        f.travel();
+        f.form.textBox("xx").setText("7");
+        f.playAgain();
+        QCOMPARE(f.sentences().last(), newGame);
+        QCOMPARE(f.status(), "Down and to the right. No guesses yet; the scope is at column 1 row 1.");
+        QCOMPARE(said(gogo, QAccessible::Description), "Send the scope to the typed column and row");
+    }
+
+    // The warning box also says which box became what.
+    void theWarningSaysWhichBoxBecameWhat_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("corrections");
+        QTest::newRow("column too large") << "99"
+                                          << "5"
+                                          << "Column 99 became 50.";
+        QTest::newRow("both") << "0"
+                              << "-3"
+                              << "Column 0 became 1. Row -3 became 1.";
+        QTest::newRow("empty row") << "5"
+                                   << ""
+                                   << "Row was empty and became 1.";
+        QTest::newRow("none") << "5"
+                              << "5"
+                              << "";
+    }
+    void theWarningSaysWhichBoxBecameWhat()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, row);
+        QFETCH(QString, corrections);
+        HeardGame f(20, 20);
+        f.random.script({drawOfView(5)});
+        f.guess(column, row);
+        QCOMPARE(f.messages.prompts.size(), corrections.isEmpty() ? 0 : 1);
+        QCOMPARE(f.narrator.corrections(), corrections);
     }
 };
 

@@ -8,25 +8,39 @@ play_by_ear_in_xvfb.sh). Starts the accessibility bus (AT-SPI), the Orca screen 
 plays with keys only and chooses each next guess only from what Orca says,
 until the galaxy is found; then presses Play again. Before the first guess it
 checks the accessible tree against the screen: the views under the scope are
-not showing, and the compass is one object.
+not there, and the compass is one object. After guesses and after the find it
+asks Orca to read the status bar, and at the end it holds the tree that a
+client which has followed the whole game keeps against a fresh client's.
+
+It also measures what Orca says per ordinary guess, as espeak-ng would say it
+at Orca's default rate, and prints the figures: a benchmark, never a verdict.
 
 Every wait is for a condition, with a timeout far beyond what a loaded
 machine needs: a broken game fails by never saying the awaited words.
 """
 
+import array
 import os
 import pty
 import re
+import signal
+import statistics
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import wave
 
 TIMEOUT = 60.0
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
-ANNOUNCEMENT = re.compile(r"^notification Guess (\d+), column (\d+) row (\d+): (.*)$")
-DIRECTION = re.compile(r"The galaxy lies (.*)\.$")
+ARRIVAL = r"^(Straight up|Straight down|To the left|To the right|(?:Up|Down) and to the (?:left|right))\. " \
+          r"Guess (\d+), column (\d+) row (\d+): (.+)\.$"
+FIND = r"^Found! Guess (\d+), column (\d+) row (\d+): the galaxy\. Play again is next: press Tab\.$"
+NEW_GAME = r"^New game\. Guesses: 0\. Column holds 1 and Row holds 1: press Control\+A, then type a number from 1 to 50\.$"
+# Orca's default rate, 50, is speech-dispatcher's +2: espeak-ng's 170 words a
+# minute at 0 and 449 at +100 make it 175.
+ESPEAK_RATE = "175"
 
 
 class Failure(Exception):
@@ -45,7 +59,7 @@ def wait_until(what, condition, timeout=TIMEOUT):
 
 
 class Orca:
-    """The screen reader, and what it has said so far."""
+    """The screen reader, and what it has said so far, with when it said it."""
 
     def __init__(self, folder, env):
         # Orca refuses to start while another Orca of the same user runs (a
@@ -60,7 +74,7 @@ class Orca:
         # terminal: it gets one, and a thread here reads what it writes.
         self.terminal, screen = pty.openpty()
         self.screen = screen
-        self.text = []
+        self.spoken = []  # (time, utterance)
         self.lock = threading.Lock()
         # What Orca adds of its own ("push button", "alert") is in the
         # machine's language; the test listens for the English words, so Orca
@@ -75,6 +89,7 @@ class Orca:
         self.heard = 0  # utterances already taken into account
 
     def _read(self):
+        pending = ""
         while True:
             try:
                 data = os.read(self.terminal, 65536)
@@ -82,28 +97,35 @@ class Orca:
                 return
             if not data:
                 return
+            now = time.monotonic()
+            lines = (pending + data.decode("utf-8", errors="replace")).replace("\r", "").split("\n")
+            pending = lines.pop()
+            said = [(now, m.group(1)) for m in map(SPEECH.search, lines) if m]
             with self.lock:
-                self.text.append(data.decode("utf-8", errors="replace"))
+                self.spoken.extend(said)
 
     def utterances(self):
         with self.lock:
-            lines = "".join(self.text).replace("\r", "").split("\n")
-        return [m.group(1) for m in map(SPEECH.search, lines) if m]
+            return [text for _, text in self.spoken]
 
-    def await_saying(self, pattern, what):
+    def timed(self):
+        with self.lock:
+            return list(self.spoken)
+
+    def await_saying(self, pattern, what, timeout=TIMEOUT):
         """The first new utterance that matches; everything up to it is heard."""
         regex = re.compile(pattern)
 
         def said():
-            spoken = self.utterances()
+            spoken = self.timed()
             for i in range(self.heard, len(spoken)):
-                match = regex.search(spoken[i])
+                match = regex.search(spoken[i][1])
                 if match:
                     self.heard = i + 1
-                    return match
+                    return match, spoken[i][0]
             return None
 
-        return wait_until(f"Orca to say {what}", said)
+        return wait_until(f"Orca to say {what}", said, timeout)
 
     def stop(self):
         self.process.terminate()
@@ -125,6 +147,26 @@ def type_number(number):
     keys("type", str(number))
 
 
+def read_status_bar(orca, status):
+    """Orca's read-status-bar command (Orca+KP_Enter twice) says the status.
+
+    Orca takes the two presses as one command only when it handles them
+    within half a second of each other; on a loaded machine it may not, and
+    reads the title alone. The player, and the test, then press again."""
+    for _ in range(10):
+        keys("keydown", "Insert", "key", "KP_Enter", "key", "KP_Enter", "keyup", "Insert")
+        try:
+            heard, _ = orca.await_saying(r" status ?bar\.?$", "the status bar", timeout=10)
+            break
+        except Failure:
+            continue
+    else:
+        raise Failure("Orca never read the status bar")
+    if not heard.string.startswith(status):
+        raise Failure(f"the status bar reads '{heard.string}', not '{status}'")
+    print(f"  status bar: {heard.string}")
+
+
 def window_of(pid):
     def found():
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
@@ -142,50 +184,46 @@ def accessible_window():
     return None
 
 
-def showing(accessible):
+def in_view(accessible):
+    """What a screen reader's flat review reads: showing and visible."""
     import pyatspi
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    states = accessible.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def view_of(window):
+    """The window's objects in view, as role and name, front to back."""
+    return [f"{c.getRoleName()}: {c.name}" for c in window if c is not None and in_view(c)]
 
 
 def check_tree_at_start():
-    """What the screen shows at the start, and nothing else, reads as showing."""
+    """What the screen shows at the start, and nothing else, is in view."""
     window = wait_until("the game in the accessibility tree", accessible_window)
+    if window.getRoleName() != "frame" or window.name != "Vantorix By Quillaby":
+        raise Failure(f"the window reads as {window.getRoleName()} '{window.name}'")
     children = [c for c in window if c is not None]
-    by_description = {}
-    for child in children:
-        by_description.setdefault(child.description, []).append(child)
-
-    for covered in ("The galaxy: a tilted spiral with pink-violet arms. Found!", "Empty sky, not a single star"):
-        views = by_description.get(covered, [])
-        if len(views) != 1:
-            raise Failure(f"expected one view '{covered}', found {len(views)}")
-        if showing(views[0]):
-            raise Failure(f"the view '{covered}' under the scope reads as showing")
-    shown_views = [c.description for c in children if c.name == "Sky view" and showing(c)]
-    if shown_views:
-        raise Failure(f"views read as showing at the start: {shown_views}")
-    if not any(c.name == "Scope" and showing(c) for c in children):
-        raise Failure("the scope does not read as showing")
-
-    compasses = by_description.get("Galaxy compass", [])
+    views = [c.name for c in children if c.description and c.getRoleName() == "image" and c.name[:1].islower()]
+    if views:
+        raise Failure(f"views under the scope are in the tree at the start: {views}")
+    if not any(c.name == "Scope" and in_view(c) for c in children):
+        raise Failure("the scope is not in view")
+    compasses = [c for c in children if c.description == "Galaxy compass"]
     if len(compasses) != 1:
         raise Failure(f"expected one compass, found {len(compasses)}")
-    compass = compasses[0]
-    faces = [c.name for c in children if c.name.startswith("The galaxy lies") or c.name == "Found"]
-    if faces != [compass.name]:
-        raise Failure(f"the compass reads as more than one object: {faces}")
     # The game starts with the guess (1, 1): the galaxy lies there, right of it or below it.
-    if compass.name not in ("Found", "The galaxy lies to the right", "The galaxy lies straight down",
-                            "The galaxy lies down and to the right") or not showing(compass):
+    compass = compasses[0]
+    if compass.name not in ("Found", "To the right", "Straight down", "Down and to the right") \
+            or not in_view(compass):
         raise Failure(f"the compass at the start reads '{compass.name}'")
-    print(f"tree at the start: covered views not showing, one compass: '{compass.name}'")
+    print(f"tree at the start: a frame, no view under the scope, one compass: '{compass.name}'")
+    return compass.name
 
 
 def counter_and_again():
     window = accessible_window()
     counter = next(c for c in window if c is not None and c.description == "Guesses in this game")
-    again = next(c for c in window if c is not None and c.name == "Play again")
-    return counter.name, showing(again)
+    again = [c for c in window if c is not None and c.name == "Play again" and in_view(c)]
+    return counter.name, bool(again)
 
 
 class Range:
@@ -206,13 +244,44 @@ class Range:
             self.low = self.high = guessed
 
 
-def play(orca, window):
+class Speech:
+    """How long espeak-ng takes to say an utterance at Orca's default rate."""
+
+    # Orca's own words, not the game's: the keys it echoes and its messages
+    # about selected text; and what the player asked for (title, status bar).
+    ORCAS_OWN = re.compile(r"^(\d+|[a-z]|tab|space|left control|left shift|insert|kp.enter|\S+ selected\.?"
+                           r"|selected\.?|entire document selected|Selection deleted\.?|Text unselected\.?|Vantorix By Quillaby"
+                           r"|.* statusbar\.)\s*$", re.IGNORECASE)
+
+    def __init__(self, folder):
+        self.wav = os.path.join(folder, "utterance.wav")
+        self.known = {}
+
+    def words(self, text):
+        """Seconds until the last word ends, the silence after it left out."""
+        if text not in self.known:
+            subprocess.run(["espeak-ng", "-v", "en", "-s", ESPEAK_RATE, "-w", self.wav, text], check=True)
+            with wave.open(self.wav) as sound:
+                samples = array.array("h", sound.readframes(sound.getnframes()))
+                rate = sound.getframerate()
+            loud = [i for i, sample in enumerate(samples) if abs(sample) > 300]
+            self.known[text] = (loud[-1] + 1) / rate if loud else 0.0
+        return self.known[text]
+
+    def games(self, utterances):
+        return [u for u in utterances if not self.ORCAS_OWN.match(u)]
+
+
+def play(orca, window, speech):
     """A whole game from the keyboard, each guess chosen by what Orca said last.
 
     The first guess types a column out of range, to hear the warning box and
     close it with Space; the scope then goes to the nearest column there is.
+    Returns the number of guesses and the speech figures of the ordinary ones.
     """
     columns, rows = Range(), Range()
+    figures = []
+    begin = orca.heard
     for guess in range(1, 21):
         column, row = columns.middle(), rows.middle()
         typed_column = 0 if guess == 1 else column
@@ -222,10 +291,11 @@ def play(orca, window):
         type_number(row)
         keys("key", "Tab")
         orca.await_saying(r"^Go push button", "that Go has the focus")
+        pressed = time.monotonic()
         keys("key", "space")
         if typed_column == 0:
             orca.await_saying(r"^alert Vantorix", "that an alert is open")
-            orca.await_saying(r"^The numers must be between 1 and 50", "the warning")
+            orca.await_saying(r"^The numers must be between 1 and 50\. Column 0 became 1\.$", "the warning in full")
             orca.await_saying(r"^OK push button", "that OK has the focus")
             keys("key", "space")
             # With no window manager on this X server, nothing gives the
@@ -233,29 +303,50 @@ def play(orca, window):
             # desktop does that itself.
             keys("windowfocus", "--sync", window)
             column = 1
-        match = orca.await_saying(ANNOUNCEMENT.pattern, f"what guess {guess} found")
-        print(f"guess {guess}: {match.group(0)}")
-        if (int(match.group(1)), int(match.group(2)), int(match.group(3))) != (guess, column, row):
-            raise Failure(f"the announcement does not name guess {guess} at column {column} row {row}")
-        found = match.group(4)
-        if "It took" in found:
-            if f"It took {guess} guess" not in found or "Play again" not in found:
-                raise Failure(f"the find does not say how many guesses or where Play again is: {found}")
-            return guess
-        direction = DIRECTION.search(found)
-        if not direction:
-            raise Failure(f"no direction in '{found}'")
-        where = direction.group(1)
+        match, said_at = orca.await_saying(f"{ARRIVAL}|{FIND}", f"what guess {guess} found")
+        print(f"guess {guess}: {match.string}")
+        found = match.string.startswith("Found!")
+        numbers = match.group(6, 7, 8) if found else match.group(2, 3, 4)
+        if tuple(map(int, numbers)) != (guess, column, row):
+            raise Failure(f"the sentence does not name guess {guess} at column {column} row {row}")
+        if found:
+            read_status_bar(orca, match.string)
+            return guess, figures
+        if typed_column != 0:
+            direction = match.group(1) + "."
+            said = speech.games(orca.utterances()[begin:orca.heard])
+            figures.append((said_at - pressed + speech.words(direction), sum(map(speech.words, said)), said))
+        begin = orca.heard
+        where = match.group(1).lower()
         rows.follow(row, "up" in where, "down" in where)
         columns.follow(column, "left" in where, "right" in where)
+        if guess <= 2:
+            read_status_bar(orca, match.string)
         keys("key", "Tab")
         orca.await_saying(r"^Column text", "that the Column box has the focus again")
     raise Failure("twenty guesses by the compass did not find the galaxy")
 
 
-def listen(path):
-    """Writes down, one a line, the changes the game reports to every client."""
+def report_speech(figures):
+    """The speech per ordinary guess, against its marks; figures, not verdicts."""
+    if not figures:
+        return
+    to_direction = [f[0] for f in figures]
+    total = [f[1] for f in figures]
+    print(f"speech per ordinary guess ({len(figures)} guesses, espeak-ng at {ESPEAK_RATE} words a minute):")
+    print(f"  Space on Go to the end of the direction: median {statistics.median(to_direction):.2f} s,"
+          f" at most {max(to_direction):.2f} s (mark 2.5 s)")
+    print(f"  all the game makes Orca say: median {statistics.median(total):.2f} s,"
+          f" at most {max(total):.2f} s (mark 8 s)")
+    print("  one guess: " + " | ".join(figures[-1][2]))
+
+
+def listen(path, view_path):
+    """Writes down, one a line, the changes the game reports to every client;
+    on SIGUSR1, writes the window's objects in view as this client, which has
+    followed every change, knows them."""
     import pyatspi
+    from gi.repository import GLib
     out = open(path, "w", buffering=1, encoding="utf-8")
 
     def heard(event):
@@ -264,9 +355,44 @@ def listen(path):
         except Exception:  # an object gone by the time it is asked
             pass
 
+    def write_view():
+        with open(view_path + ".part", "w", encoding="utf-8") as view:
+            view.write("\n".join(view_of(accessible_window())))
+        os.rename(view_path + ".part", view_path)
+        return True
+
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing",
-                                           "object:property-change:accessible-name")
+                                           "object:property-change:accessible-name", "object:children-changed")
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, write_view)
     pyatspi.Registry.start()
+
+
+def check_view_kept(listener, view_path, expected):
+    """The tree a client that followed the game keeps is the screen's tree.
+
+    Comets cross the window meanwhile, and a loaded machine may answer a
+    question late: the two views are taken again until they agree."""
+    def kept_and_fresh():
+        if os.path.exists(view_path):
+            os.remove(view_path)
+        listener.send_signal(signal.SIGUSR1)
+        kept = wait_until("the listener's view of the window",
+                          lambda: os.path.exists(view_path) and open(view_path, encoding="utf-8").read())
+        return kept.split("\n"), view_of(accessible_window())
+
+    views = []
+
+    def agree():
+        views.append(kept_and_fresh())
+        kept, fresh = views[-1]
+        return kept == fresh and all(e in fresh for e in expected)
+
+    try:
+        wait_until("the kept and the fresh view to agree", agree)
+    except Failure:
+        kept, fresh = views[-1]
+        raise Failure(f"a client that followed the game keeps {kept}, a fresh one finds {fresh}; expected {expected}")
+    print(f"tree after the find, kept and fresh alike ({len(views)} look(s)): {', '.join(expected)} in view")
 
 
 def check_changes_reported(path, guesses):
@@ -274,10 +400,10 @@ def check_changes_reported(path, guesses):
     with open(path, encoding="utf-8") as log:
         changes = log.read().splitlines()
     scope = [c for c in changes if c.endswith("image: Scope")]
-    compass = [c for c in changes if re.search(r"image: (The galaxy lies|Found$)", c)]
+    compass = [c for c in changes if re.search(r"image: (Straight|To the|Up and|Down and|Found$)", c)]
     if len(scope) < 2:
         raise Failure("the listener heard nothing of the scope")
-    if len(scope) > 2 * guesses:
+    if len(scope) > 2 * guesses + 2:
         raise Failure(f"the scope reported {len(scope)} changes in {guesses} guesses")
     if len(compass) > guesses + 1:
         raise Failure(f"the compass reported {len(compass)} changes in {guesses} guesses")
@@ -286,7 +412,7 @@ def check_changes_reported(path, guesses):
 
 def main():
     if sys.argv[1] == "--listen":
-        return listen(sys.argv[2])
+        return listen(sys.argv[2], sys.argv[3])
     program = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="vantorix-by-ear-") as folder:
         # Orca and the game keep no settings of the machine's user.
@@ -307,7 +433,9 @@ def main():
             orca = Orca(folder, env)
             orca.await_saying(r"^Screen reader on", "that it is on")
             changes = os.path.join(folder, "changes.log")
-            listener = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--listen", changes], env=env)
+            view = os.path.join(folder, "view.txt")
+            listener = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--listen", changes, view],
+                                        env=env)
             started.append(listener)
 
             game = subprocess.Popen([program], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
@@ -315,26 +443,30 @@ def main():
             started.append(game)
             window = window_of(game.pid)
             keys("windowfocus", "--sync", window)
-            orca.await_saying(r"^Column text", "that the Column box has the focus")
-            check_tree_at_start()
+            orca.await_saying(NEW_GAME, "that a new game has begun")
+            compass = check_tree_at_start()
+            read_status_bar(orca, f"{compass}. No guesses yet; the scope is at column 1 row 1.")
 
-            guesses = play(orca, window)
+            guesses, figures = play(orca, window, Speech(folder))
+            check_view_kept(listener, view, ["image: the galaxy", "image: Great Job!", "push button: Play again"])
 
             keys("key", "Tab")
             orca.await_saying(r"^Play again push button", "that Play again has the focus")
             keys("key", "space")
+            orca.await_saying(NEW_GAME, "that a new game has begun again")
             wait_until("a new game: the counter at 0 and Play again gone",
                        lambda: counter_and_again() == ("0", False))
             print(f"found in {guesses} guesses; Play again started a new game")
             check_changes_reported(changes, guesses)
 
             spoken = orca.utterances()
-            notifications = [s for s in spoken if s.startswith("notification ")]
-            if len(notifications) != guesses:
-                raise Failure(f"{len(notifications)} announcements for {guesses} guesses")
-            pictures = [s for s in spoken if "compass" in s.lower() or "Sky view" in s or "image" in s]
+            help_heard = [s for s in spoken if s.startswith("Send the scope")]
+            if len(help_heard) != 1:
+                raise Failure(f"Go's help was heard {len(help_heard)} times in one game")
+            pictures = [s for s in spoken if "compass" in s.lower() or "image" in s]
             if pictures:
                 raise Failure(f"Orca spoke of pictures on its own: {pictures}")
+            report_speech(figures)
             print("Orca said:\n  " + "\n  ".join(spoken))
         except Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)

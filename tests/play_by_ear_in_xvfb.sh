@@ -8,7 +8,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb_session.sh"
 
-for tool in orca dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
+for tool in orca dbus-run-session dbus-send xdotool espeak-ng /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (./dev test installs it)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (./dev test installs it)"
