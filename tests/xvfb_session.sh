@@ -3,10 +3,14 @@
 
 # Shared by the tests that drive the real program on a private X server.
 # After start_xvfb and start_program: $DISPLAY, $window (the game's window id), $app (its pid).
+# A test whose tools are missing here is skipped (see skip.sh).
+
+source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_xvfb() {
+    need_programs Xvfb xvfb
     # Xvfb picks a free display itself and names it once it is ready; it must
     # not reset when its last client leaves, or the next one may find it gone.
     local fifo
@@ -24,6 +28,7 @@ start_xvfb() {
 }
 
 start_program() {
+    need_programs xdotool xdotool
     "$@" >"${TMPDIR:-/tmp}/vantorix-xvfb-$display.log" 2>&1 &
     app=$!
     window=""
