@@ -1063,12 +1063,11 @@ void PicturesTest::painterDrawsTheCommittedPictures_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::newRow("as it is") << QStringList();
-    // Neither the locale's numbers nor a scaled screen may reach a picture.
-    // clang-format off
-    QTest::newRow("German locale, doubled scale factor")
-        << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "QT_SCALE_FACTOR=2"};
+    // Neither the locale's numbers nor a scaled screen may reach a picture;
+    // the row with the doubled scale factor runs once more in the German
+    // locale (see pictures.cmake), whose existence in_locale.sh makes sure of.
+    QTest::newRow("doubled scale factor") << QStringList{"QT_SCALE_FACTOR=2"};
     QTest::newRow("C locale") << QStringList{"LC_ALL=C", "LANG=C"};
-    // clang-format on
 }
 
 void PicturesTest::painterDrawsTheCommittedPictures()
