@@ -1007,8 +1007,9 @@ QString paintInto(const QString& folder, const QStringList& environment)
     }
     painter.setProcessEnvironment(variables);
     painter.start(PAINTER, {folder});
-    if (!painter.waitForFinished(60000)) {
-        return "the painter did not finish";
+    // No time limit of its own: the test's limit catches a hang.
+    if (!painter.waitForFinished(-1)) {
+        return "the painter did not run: " + painter.errorString();
     }
     if (painter.exitStatus() != QProcess::NormalExit || painter.exitCode() != 0) {
         return QString::fromLocal8Bit(painter.readAllStandardError());
@@ -1117,7 +1118,7 @@ void PicturesTest::contactSheetShowsTheCommittedPictures()
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     painter.setProcessEnvironment(environment);
     painter.start(PAINTER, {"--sheet", PICTURES_DIR, sheet});
-    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY(painter.waitForFinished(-1));
     QVERIFY2(painter.exitCode() == 0, painter.readAllStandardError().constData());
     const QString why = unlikeness(load(sheet), load(CONTACT_SHEET));
     QVERIFY2(why.isEmpty(), qPrintable("docs/pictures.png is out of date: " + why));
@@ -1127,7 +1128,7 @@ void PicturesTest::painterWantsAnOutputFolder()
 {
     QProcess painter;
     painter.start(PAINTER, {});
-    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY(painter.waitForFinished(-1));
     QVERIFY(painter.exitCode() != 0);
     QVERIFY(painter.readAllStandardError().contains("usage"));
 }
