@@ -5,8 +5,8 @@
 #include "fatal_error.h"
 #include "form.h"
 #include "message_box.h"
-#include "no_display_exit.h"
 #include "random_source.h"
+#include "start_up_fault_exit.h"
 #include "vantorix.h"
 #include "vantorix_narration.h"
 #include "vantorix_window.h"
@@ -19,10 +19,11 @@
 
 int main(int argc, char* argv[])
 {
-    // Opening the display is all the application object can fail at.
-    std::optional<vx::NoDisplayExit> noDisplay(std::in_place);
+    // Starting the platform plugin and opening the display is all the
+    // application object can fail at.
+    std::optional<vx::StartUpFaultExit> startUpFault(std::in_place, argc, argv);
     QApplication app(argc, argv);
-    noDisplay.reset();
+    startUpFault.reset();
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
     QApplication::setApplicationVersion(QStringLiteral(VANTORIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));

@@ -16,16 +16,9 @@ id=org.vantorix.Vantorix
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-missing=()
-for tool in msgfmt:gettext msgcmp:gettext xgettext:gettext appstreamcli:appstream \
-            desktop-file-validate:desktop-file-utils python3:python3; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool%%:*} (Debian package ${tool#*:})")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    list=$(printf ', %s' "${missing[@]}")
-    echo "FAIL: cannot check the menu entry and the store listing; missing here: ${list#, }" >&2
-    exit 1
-fi
+source "$packaging/../tests/skip.sh"
+need_programs msgfmt gettext msgcmp gettext xgettext gettext appstreamcli appstream \
+    desktop-file-validate desktop-file-utils python3 python3
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

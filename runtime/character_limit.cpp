@@ -3,9 +3,11 @@
 
 #include "character_limit.h"
 
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vx {
@@ -52,6 +54,12 @@ QValidator::State CharacterLimit::validate(QString& text, int& cursor) const
     if (excess > 0) // the cursor stood too near the start: the end goes
         text = firstCharacters(text, characters_);
     return Acceptable;
+}
+
+void limitToCharacters(QLineEdit& box, int characters)
+{
+    box.setMaxLength(std::numeric_limits<int>::max());
+    box.setValidator(new CharacterLimit(characters, &box));
 }
 
 QString firstCharacters(const QString& text, int characters)

@@ -5,6 +5,8 @@
 
 #include <QValidator>
 
+class QLineEdit;
+
 namespace vx {
 
 // Holds a text box to at most a number of characters as the player sees
@@ -22,6 +24,12 @@ public:
 private:
     int characters_;
 };
+
+// Holds a box to at most a number of whole characters (see CharacterLimit).
+// Qt's own limit, 32,767 UTF-16 units unless set, would cut a long paste
+// before the character limit sees it, and could leave half an emoji behind;
+// it is lifted, so that the character limit sees the whole paste first.
+void limitToCharacters(QLineEdit& box, int characters);
 
 // The first `characters` whole characters of a text.
 QString firstCharacters(const QString& text, int characters);

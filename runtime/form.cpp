@@ -132,7 +132,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
             auto* edit = new QLineEdit(&window);
             edit->setFrame(false);
             if (d.maxLength > 0)
-                edit->setValidator(new CharacterLimit(d.maxLength, edit));
+                limitToCharacters(*edit, d.maxLength);
             edit->setTextMargins(0, 0, 0, 0);
             edit->setText(toQString(d.text));
             widget = edit;

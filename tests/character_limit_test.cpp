@@ -14,7 +14,8 @@ using namespace vx;
 
 // A two-character box holds whole characters, however they arrive: pasted
 // into the middle of its text, typed as one key that gives a surrogate pair,
-// or committed by an input method. What does not fit is what was just put in.
+// or committed by an input method, and however many UTF-16 units one
+// character takes. What does not fit is what was just put in.
 
 namespace {
 
@@ -55,6 +56,9 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursorAfter");
         const QString grin = QStringLiteral("\U0001F600");
+        // One character of 32,766 units, then an emoji: 32,768 units in all,
+        // one more than Qt's own limit would let in.
+        const QString heavyOne = "1" + QString(32765, QChar(0x0301));
         // clang-format off
         QTest::newRow("digit and emoji into an empty box") << "" << 0 << "1" + grin << "1" + grin << 3;
         QTest::newRow("emoji after a digit") << "1" << 1 << grin << "1" + grin << 3;
@@ -64,6 +68,8 @@ private slots:
         QTest::newRow("emoji and digit after an emoji") << grin << 2 << grin + "1" << grin + grin << 4;
         QTest::newRow("flag after a digit") << "1" << 1 << QStringLiteral("\U0001F1E9\U0001F1EA") << QStringLiteral("1\U0001F1E9\U0001F1EA") << 5;
         QTest::newRow("accented digit after a digit") << "1" << 1 << QStringLiteral("7\u0301") << QStringLiteral("17\u0301") << 3;
+        QTest::newRow("32,765 accents on a digit, and an emoji") << "" << 0 << heavyOne + grin << heavyOne + grin << 32768;
+        QTest::newRow("32,765 accents on a digit, emoji and digit") << "" << 0 << heavyOne + grin + "5" << heavyOne + grin << 32768;
         // clang-format on
     }
     void keepsWholeCharacters()
@@ -75,7 +81,7 @@ private slots:
         QFETCH(int, cursorAfter);
         for (const Way way : {Way::Pasted, Way::Typed, Way::Composed}) {
             QLineEdit box;
-            box.setValidator(new CharacterLimit(2, &box));
+            limitToCharacters(box, 2);
             box.setText(before);
             box.setCursorPosition(cursor);
             box.show();
@@ -90,7 +96,7 @@ private slots:
     void writtenTextKeepsItsFirstCharacters()
     {
         QLineEdit box;
-        box.setValidator(new CharacterLimit(2, &box));
+        limitToCharacters(box, 2);
         box.setText(QStringLiteral("1\U0001F600"
                                    "9"));
         QCOMPARE(box.text(), QStringLiteral("1\U0001F600"));

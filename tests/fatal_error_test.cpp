@@ -14,7 +14,7 @@ private slots:
     {
         QProcess probe;
         probe.start(QStringLiteral(PROBE), {});
-        QVERIFY(probe.waitForFinished(60000));
+        QVERIFY(probe.waitForFinished(-1));
         const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 1);

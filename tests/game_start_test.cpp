@@ -8,6 +8,18 @@
 using namespace vx;
 using namespace vx::test;
 
+namespace {
+
+// Replaces what a box holds with typed text, as a player does.
+void type(QWidget& box, const QString& text)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&box, text);
+}
+
+} // namespace
+
 class GameStartTest : public QObject {
     Q_OBJECT
 
@@ -77,33 +89,27 @@ private slots:
         GameState& s = f.state();
         auto& Mag = f.form.images("Mag");
         auto& Comet = f.form.images("Comet");
-        // The window as a find at cell (10, 20) leaves it, with the comets flying.
-        f.form.textBox("xx").setText("10");
-        f.form.textBox("yy").setText("20");
-        for (Int16 i = 0; i <= 19; ++i)
-            Mag(i).setVisible(false);
-        Mag(0).setVisible(true);
-        Mag(0).setLeft(5137);
-        Mag(0).setTop(4497);
-        f.form.image("Mag000").setLeft(5137);
-        f.form.image("Mag000").setTop(4497);
-        f.form.image("Mag000").setVisible(false);
-        f.form.image("HBar").setTop(4497);
-        f.form.image("VBar").setLeft(5137);
-        f.form.image("DONEONE").setVisible(true);
-        f.form.button("Again").setVisible(true);
-        f.form.label("GuessShow").setCaption("9");
-        s.GuessCount = 9;
-        s.Searching = "no";
-        s.ToLeft = s.FromLeft = 5137;
-        s.ToTop = s.FromTop = 4497;
-        s.TravelStep = 11;
-        f.form.timer("TimerComet").setEnabled(true);
-        Comet(Int16(2)).setVisible(true);
-        Comet(Int16(2)).setLeft(3640);
+        // Played to the find at cell (10, 20): typed, Go clicked, the travel's
+        // ten ticks, then two ticks of the shower.
+        type(f.form.widget("xx"), "10");
+        type(f.form.widget("yy"), "20");
+        f.random.script({0.5}); // the view at the arrival, which a find replaces
+        for (int i = 0; i < 10; ++i)
+            f.random.script({0.5}); // the comets' steps
+        QTest::mouseClick(&f.form.widget("Gogo"), Qt::LeftButton);
+        for (int tick = 0; tick < 10; ++tick)
+            f.game.MoveIt_Timer();
+        QVERIFY(!f.form.timer("MoveIt").Enabled());
+        QCOMPARE(s.Searching, "no");
+        QVERIFY(f.form.image("DONEONE").Visible());
+        QVERIFY(Mag(Int16(0)).Visible());
+        f.game.TimerComet_Timer();
+        f.game.TimerComet_Timer();
+        const float cometLeft = Comet(Int16(2)).Left();
+        QCOMPARE_NE(cometLeft, static_cast<float>(s.CometHomeLeft[Int16(2)].value()));
 
         f.random.script({drawOfCell(3), drawOfCell(1)});
-        f.game.Again_Click();
+        QTest::mouseClick(&f.form.widget("Again"), Qt::LeftButton);
 
         QCOMPARE(f.random.seedings, 2);
         QVERIFY(!f.form.button("Again").Visible());
@@ -128,7 +134,8 @@ private slots:
         QCOMPARE(s.TravelStep.value(), 11);
         QVERIFY(f.form.timer("TimerComet").Enabled());
         QVERIFY(Comet(Int16(2)).Visible());
-        QCOMPARE(Comet(Int16(2)).Left(), 3640.0f);
+        QCOMPARE(Comet(Int16(2)).Left(), cometLeft);
+        QVERIFY(!f.fatalError);
     }
 };
 

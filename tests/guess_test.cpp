@@ -131,7 +131,7 @@ private slots:
         form.textBox("xx").setText("10");
         form.textBox("yy").setText("10");
         QTest::mouseClick(&gogo, Qt::LeftButton);
-        QTRY_VERIFY(game.state().TravelStep.value() >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(game.state().TravelStep.value() >= 3, 60000); // ticks come late under load
 
         float leftAtOpen = 0, leftLater = 0;
         int stepAtOpen = 0, stepLater = 0;
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(game.state().FromLeft, lastDestination);
         QCOMPARE(game.state().ToLeft.value(), 4200);
         random.script({0.5});
-        QTRY_VERIFY(!form.timer("MoveIt").Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.timer("MoveIt").Enabled(), 60000);
         QCOMPARE(form.images("Mag")(Int16(10)).Left(), 4200.0f);
         QVERIFY(!fatal);
     }

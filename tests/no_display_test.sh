@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantorix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Without a display the program must say so in one line and end with
-# status 1, not abort: with none named, and with X11 or Wayland displays
-# that nobody serves.
+# A fault at start-up ends the program with status 1, not an abort, and says
+# which fault it was. Without a display: exactly one line, with none named,
+# with X11 or Wayland displays that nobody serves, and with XDG_RUNTIME_DIR
+# unset (where libwayland writes a line of its own). With a platform plugin
+# that does not exist, display or not: Qt's own account, naming the plugin
+# and listing those there are, once, and one line of ours.
+# The cases that need an X server or Qt's Wayland plugin are left out where
+# those are missing, and the test then reports itself skipped.
 set -euo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb_session.sh"
 runtime_dir=$(mktemp -d)
-trap 'rm -rf "$runtime_dir"' EXIT
+trap 'stop_session; rm -rf "$runtime_dir"' EXIT
 chmod 700 "$runtime_dir"
 
 # An X display number with no server behind it.
@@ -17,24 +24,86 @@ while [ -e "/tmp/.X11-unix/X$unserved" ] || [ -e "/tmp/.X$unserved-lock" ]; do
 done
 
 failures=0
-check() { # description, then env arguments
-    local description=$1 out status=0
-    shift
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime_dir" \
-        "$@" "$program" 2>&1 </dev/null) || status=$?
-    if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] \
-        || [[ "$out" != "vantorix: no display could be opened "* ]]; then
-        echo "FAIL: $description: status $status, output:"
+left_out=()
+out=""
+status=0
+run() { # env arguments: the program's output and status with only these named
+    status=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$runtime_dir" \
+        env "$@" "$program" 2>&1 </dev/null) || status=$?
+}
+verdict() { # description, then what is wrong (nothing when all is well)
+    if [ -n "$2" ]; then
+        echo "FAIL: $1: $2; status $status, output:"
         printf '%s\n' "$out"
         failures=$((failures + 1))
     else
-        echo "ok: $description"
+        echo "ok: $1"
     fi
 }
+times() { # text: how many lines of the output hold it
+    printf '%s\n' "$out" | grep -cF -- "$1" || true
+}
 
-check "nothing named"
-check "X11 display :$unserved unserved" DISPLAY=":$unserved"
-check "Wayland display unserved" WAYLAND_DISPLAY=vantorix-nowhere
-check "Wayland asked for, unserved" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=vantorix-nowhere
-check "both unserved" DISPLAY=":$unserved" WAYLAND_DISPLAY=vantorix-nowhere
-[ "$failures" -eq 0 ]
+no_display() { # description, then env arguments
+    local description=$1 wrong=""
+    shift
+    run "$@"
+    if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] \
+        || [[ "$out" != "vantorix: no display could be opened "* ]]; then
+        wrong="not the one line saying there is no display"
+    fi
+    verdict "$description" "$wrong"
+}
+
+bad_plugin() { # description, then env arguments with QT_QPA_PLATFORM=xcbb
+    local description=$1 wrong=""
+    shift
+    run "$@"
+    if [ "$status" -ne 1 ]; then
+        wrong="status is not 1"
+    elif [ "$(times 'Could not find the Qt platform plugin "xcbb"')" -ne 1 ]; then
+        wrong="Qt's account does not name the plugin xcbb once"
+    elif [ "$(times 'Available platform plugins are: ')" -ne 1 ] || ! [[ "$out" =~ plugins\ are:\ .*xcb ]]; then
+        wrong="Qt's list of the plugins there are is not there once"
+    elif [ "$(times 'vantorix: Qt could not start its platform plugin (QT_QPA_PLATFORM=xcbb); ')" -ne 1 ]; then
+        wrong="our line on what to check is not there once"
+    elif [ "$(times 'no display')" -ne 0 ]; then
+        wrong="it speaks of no display"
+    fi
+    verdict "$description" "$wrong"
+}
+
+no_display "nothing named"
+no_display "X11 display :$unserved unserved" DISPLAY=":$unserved"
+no_display "both unserved" DISPLAY=":$unserved" WAYLAND_DISPLAY=vantorix-nowhere
+bad_plugin "plugin xcbb, no display" QT_QPA_PLATFORM=xcbb
+
+# Qt tries Wayland only with its Wayland plugin installed.
+wayland_plugin=no
+[[ "$out" =~ plugins\ are:\ .*wayland ]] && wayland_plugin=yes
+if [ $wayland_plugin = yes ]; then
+    no_display "Wayland display unserved" WAYLAND_DISPLAY=vantorix-nowhere
+    no_display "Wayland asked for, unserved" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=vantorix-nowhere
+    # libwayland says itself that XDG_RUNTIME_DIR is unset, on the standard
+    # error stream: the program holds that back and still says one line.
+    no_display "Wayland display unserved, XDG_RUNTIME_DIR unset" -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=vantorix-nowhere
+    no_display "Wayland asked for, XDG_RUNTIME_DIR unset" -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland
+else
+    left_out+=("the Wayland cases: Qt's Wayland plugin is missing (Debian package qt6-wayland)")
+fi
+
+if command -v Xvfb >/dev/null; then
+    start_xvfb
+    served=$DISPLAY
+    bad_plugin "plugin xcbb, X11 display $served served" DISPLAY="$served" QT_QPA_PLATFORM=xcbb
+    if [ $wayland_plugin = yes ]; then
+        no_display "Wayland asked for, unserved, X11 display $served served" \
+            DISPLAY="$served" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=vantorix-nowhere
+    fi
+else
+    left_out+=("the cases with an X display served: Xvfb is missing (Debian package xvfb)")
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+[ ${#left_out[@]} -eq 0 ] || skip "left out $(IFS=';'; echo "${left_out[*]}")"

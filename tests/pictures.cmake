@@ -17,4 +17,9 @@ target_compile_definitions(pictures_test PRIVATE
 add_dependencies(pictures_test vantorix-painter)
 
 add_test(NAME pictures COMMAND pictures_test)
-set_tests_properties(pictures PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The painter again under a decimal comma and a doubled scale factor.
+add_test(NAME pictures_in_german_locale
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/in_locale.sh de_DE.UTF-8 $<TARGET_FILE:pictures_test>
+            "painterDrawsTheCommittedPictures:doubled scale factor")
+set_tests_properties(pictures pictures_in_german_locale PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+vantorix_may_skip(pictures_in_german_locale)

@@ -1007,8 +1007,9 @@ QString paintInto(const QString& folder, const QStringList& environment)
     }
     painter.setProcessEnvironment(variables);
     painter.start(PAINTER, {folder});
-    if (!painter.waitForFinished(60000)) {
-        return "the painter did not finish";
+    // No time limit of its own: the test's limit catches a hang.
+    if (!painter.waitForFinished(-1)) {
+        return "the painter did not run: " + painter.errorString();
     }
     if (painter.exitStatus() != QProcess::NormalExit || painter.exitCode() != 0) {
         return QString::fromLocal8Bit(painter.readAllStandardError());
@@ -1063,12 +1064,11 @@ void PicturesTest::painterDrawsTheCommittedPictures_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::newRow("as it is") << QStringList();
-    // Neither the locale's numbers nor a scaled screen may reach a picture.
-    // clang-format off
-    QTest::newRow("German locale, doubled scale factor")
-        << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "QT_SCALE_FACTOR=2"};
+    // Neither the locale's numbers nor a scaled screen may reach a picture;
+    // the row with the doubled scale factor runs once more in the German
+    // locale (see pictures.cmake), whose existence in_locale.sh makes sure of.
+    QTest::newRow("doubled scale factor") << QStringList{"QT_SCALE_FACTOR=2"};
     QTest::newRow("C locale") << QStringList{"LC_ALL=C", "LANG=C"};
-    // clang-format on
 }
 
 void PicturesTest::painterDrawsTheCommittedPictures()
@@ -1118,7 +1118,7 @@ void PicturesTest::contactSheetShowsTheCommittedPictures()
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     painter.setProcessEnvironment(environment);
     painter.start(PAINTER, {"--sheet", PICTURES_DIR, sheet});
-    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY(painter.waitForFinished(-1));
     QVERIFY2(painter.exitCode() == 0, painter.readAllStandardError().constData());
     const QString why = unlikeness(load(sheet), load(CONTACT_SHEET));
     QVERIFY2(why.isEmpty(), qPrintable("docs/pictures.png is out of date: " + why));
@@ -1128,7 +1128,7 @@ void PicturesTest::painterWantsAnOutputFolder()
 {
     QProcess painter;
     painter.start(PAINTER, {});
-    QVERIFY(painter.waitForFinished(60000));
+    QVERIFY(painter.waitForFinished(-1));
     QVERIFY(painter.exitCode() != 0);
     QVERIFY(painter.readAllStandardError().contains("usage"));
 }

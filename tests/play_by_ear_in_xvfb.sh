@@ -8,10 +8,9 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb_session.sh"
 
-for tool in orca dbus-run-session dbus-send xdotool espeak-ng /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (./dev test installs it)"
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (./dev test installs it)"
+need_programs orca orca dbus-run-session dbus-daemon dbus-send dbus-bin \
+    /usr/libexec/at-spi-bus-launcher at-spi2-core /usr/bin/python3 python3 espeak-ng espeak-ng
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "missing here: pyatspi (Debian package python3-pyatspi)"
 
 start_xvfb
 dbus-run-session -- /usr/bin/python3 -u "$here/play_by_ear.py" "$program"

@@ -20,6 +20,7 @@ program=$1
 pictures=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb_session.sh"
+need_programs convert imagemagick compare imagemagick identify imagemagick import imagemagick
 
 games=2
 max_guesses=10

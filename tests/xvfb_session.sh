@@ -6,10 +6,14 @@
 # With VANTORIX_WINDOW_MANAGER set to a command, start_xvfb also runs that
 # window manager, for screenshots of the window in its frame; the tests run
 # without one.
+# A test whose tools are missing here is skipped (see skip.sh).
+
+source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_xvfb() {
+    need_programs Xvfb xvfb
     # Xvfb picks a free display itself and names it once it is ready; it must
     # not reset when its last client leaves, or the next one may find it gone.
     local fifo
@@ -41,6 +45,7 @@ start_window_manager() {
 }
 
 start_program() {
+    need_programs xdotool xdotool
     "$@" >"${TMPDIR:-/tmp}/vantorix-xvfb-$display.log" 2>&1 &
     app=$!
     window=""
