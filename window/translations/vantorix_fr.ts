@@ -19,12 +19,12 @@ Again</source>
     <message>
         <source>Great Job!</source>
         <extracomment>The cheer on the banner shown after a find, in a brush script on a line rising to the right. Up to about twelve letters; a longer one is drawn smaller.</extracomment>
-        <translation>Bravo !</translation>
+        <translation>Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>You Found It!</source>
         <extracomment>The line below the cheer on the banner, at its right, in plain bold letters. Up to about sixteen letters; a longer one is drawn smaller.</extracomment>
-        <translation>Tu l’as trouvée !</translation>
+        <translation>Tu l’as trouvée&#xa0;!</translation>
     </message>
     <message>
         <source>SEEKING. .</source>
