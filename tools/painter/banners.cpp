@@ -54,7 +54,7 @@ QImage paintWinBanner(const QString& cheer, const QString& found, int scale)
     beginSmooth(painter);
 
     // The cheer rises to the right from its start; a long one is drawn
-    // smaller so that it ends where "Great Job!" ends.
+    // smaller, to keep within the banner.
     QPainterPath words = lettering(scriptFont(cheer, 36), {0, 0}, cheer);
     constexpr double cheerRoom = 168;
     if (words.boundingRect().right() > cheerRoom) {

@@ -15,8 +15,8 @@ constexpr const char* context = "Pictures";
 // and how much room it has.
 struct Sources {
     //: The face of the small square Go button that sends the scope to the
-    //: typed column and row. Room for two or three letters (about 24 pixels
-    //: of bold letters, 15 pixels high).
+    //: typed column and row. Room for two or three letters (22 pixels wide,
+    //: in bold letters 15 pixels high); a longer word is drawn smaller.
     const char* go = QT_TRANSLATE_NOOP("Pictures", "Go");
     //: The Play Again button shown after a find, in big round letters: one
     //: line, or two lines split by a line break, each line up to about ten
@@ -31,7 +31,8 @@ struct Sources {
     const char* youFoundIt = QT_TRANSLATE_NOOP("Pictures", "You Found It!");
     //: The caption of the scope panel while the scope searches: one word in
     //: tiny pixel capitals followed by two dots. The pixel capitals are A-Z
-    //: and А-Я without Ё and Й, so no accents; at most eight letters.
+    //: and А-Я without Ё and Й, so no accents; at most eight letters, fewer
+    //: with wide ones such as M, W, Ж or Ш.
     const char* seeking = QT_TRANSLATE_NOOP("Pictures", "SEEKING. .");
 };
 

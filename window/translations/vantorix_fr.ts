@@ -7,7 +7,7 @@
     <name>Pictures</name>
     <message>
         <source>Go</source>
-        <extracomment>The face of the small square Go button that sends the scope to the typed column and row. Room for two or three letters (about 24 pixels of bold letters, 15 pixels high).</extracomment>
+        <extracomment>The face of the small square Go button that sends the scope to the typed column and row. Room for two or three letters (22 pixels wide, in bold letters 15 pixels high); a longer word is drawn smaller.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -28,7 +28,7 @@ Again</source>
     </message>
     <message>
         <source>SEEKING. .</source>
-        <extracomment>The caption of the scope panel while the scope searches: one word in tiny pixel capitals followed by two dots. The pixel capitals are A-Z and А-Я without Ё and Й, so no accents; at most eight letters.</extracomment>
+        <extracomment>The caption of the scope panel while the scope searches: one word in tiny pixel capitals followed by two dots. The pixel capitals are A-Z and А-Я without Ё and Й, so no accents; at most eight letters, fewer with wide ones such as M, W, Ж or Ш.</extracomment>
         <translation>CHERCHE. .</translation>
     </message>
 </context>
