@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 #include <optional>
@@ -28,8 +30,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VANTORIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));
 
+    // The desktop's language, where the program has a catalogue for it;
+    // none found leaves the program in English. The window shows the
+    // pictures lettered in the same language.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("vantorix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QApplication::installTranslator(&translator);
+
     vx::Dispatcher dispatcher(vx::reportAndQuit);
-    vx::Form form(vx::vantorixWindow(), dispatcher);
+    vx::Form form(vx::vantorixWindow(), dispatcher, translator.language());
     QIcon icon;
     for (const char* image : {":/pictures/icon16.png", ":/pictures/icon32.png"})
         icon.addFile(QString::fromLatin1(image));

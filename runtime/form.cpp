@@ -82,7 +82,7 @@ struct Form::Parts {
     }
 };
 
-Form::Form(const FormDescription& description, Dispatcher& dispatcher)
+Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QString& language)
     : parts_(std::make_unique<Parts>(Parts{dispatcher, std::make_unique<QWidget>(), {}, {}, {}, {}, {}}))
 {
     QWidget& window = *parts_->window;
@@ -94,6 +94,11 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
 
     const QString pictures = toQString(description.pictureFolder);
     const auto pictureOf = [&](std::string_view name) {
+        if (!language.isEmpty()) {
+            const QString inLanguage = pictures + language + u'/' + toQString(name);
+            if (QFile::exists(inLanguage))
+                return Picture(inLanguage);
+        }
         const QString file = pictures + toQString(name);
         if (!QFile::exists(file))
             throw std::logic_error("missing picture " + std::string(name));

@@ -23,7 +23,10 @@ class Dispatcher;
 // state, stacked front to back as listed, reachable by name.
 class Form {
 public:
-    Form(const FormDescription& description, Dispatcher& dispatcher);
+    // Given a language (e.g. "de", "pt_BR"), a control shows the picture
+    // "<picture folder><language>/<file>" where the window has one, else
+    // "<picture folder><file>"; no language means the latter always.
+    Form(const FormDescription& description, Dispatcher& dispatcher, const QString& language = {});
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;

@@ -24,6 +24,7 @@ class Picture {
 public:
     // From a file, e.g. "back.png"; the sharp one is "back@2x.png" beside it.
     explicit Picture(QString file);
+    const QString& file() const { return file_; }
     const QPixmap& normal() const;
     const QPixmap& sharp() const;
     // The sharp one on a screen with more than one device pixel to the

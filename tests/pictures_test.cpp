@@ -52,6 +52,33 @@ QStringList windowNames()
     + compassNames + viewNames();
 }
 
+// The pictures that carry words, lettered once more in each language of
+// the catalogues, in a folder named for the language.
+const QStringList letteredNames{"scope.png", "doneone.png", "again.png", "gogo.png"};
+
+QStringList languages() { return QString(LANGUAGES).split(',', Qt::SkipEmptyParts); }
+
+// Each lettered picture in English ("gogo.png") and in every language ("de/gogo.png").
+QStringList letteredInEveryLanguage(const QString& name)
+{
+    QStringList names{name};
+    for (const QString& language : languages()) {
+        names << language + "/" + name;
+    }
+    return names;
+}
+
+QStringList inLanguages()
+{
+    QStringList names;
+    for (const QString& language : languages()) {
+        for (const QString& name : letteredNames) {
+            names << language + "/" + name;
+        }
+    }
+    return names;
+}
+
 // "back.png" drawn at twice the resolution is "back@2x.png".
 QString sharpName(const QString& name) { return QString(name).replace(".png", "@2x.png"); }
 
@@ -66,8 +93,8 @@ QString hicolorName(int size) { return QString("hicolor/icon-%1.png").arg(size);
 
 QStringList allNames()
 {
-    QStringList names = windowNames() + classicIconNames;
-    for (const QString& name : windowNames()) {
+    QStringList names = windowNames() + inLanguages() + classicIconNames;
+    for (const QString& name : windowNames() + inLanguages()) {
         names << sharpName(name);
     }
     for (const int size : hicolorSizes) {
@@ -232,7 +259,12 @@ private slots:
     void compassNeedle();
     void compassGood();
     void comet();
+    void winBanner_data();
     void winBanner();
+    void againButton_data();
+    void againButton();
+    void goButton_data();
+    void goButton();
     void iconColours_data();
     void iconColours();
     void icoHoldsTheClassicIcons();
@@ -241,6 +273,7 @@ private slots:
     void comparisonToleratesOnlyRounding();
     void painterDrawsTheCommittedPictures_data();
     void painterDrawsTheCommittedPictures();
+    void contactSheetShowsTheCommittedPictures_data();
     void contactSheetShowsTheCommittedPictures();
     void painterWantsAnOutputFolder();
 };
@@ -280,6 +313,11 @@ void PicturesTest::sizeAndTransparency_data()
     QTest::newRow("icon") << "icon32.png" << QSize(32, 32) << false;
     QTest::newRow("mono icon") << "icon32_mono.png" << QSize(32, 32) << false;
     // clang-format on
+    const std::map<QString, QSize> letteredSizes{
+        {"scope.png", {60, 60}}, {"doneone.png", {200, 100}}, {"again.png", {170, 70}}, {"gogo.png", {30, 30}}};
+    for (const QString& name : inLanguages()) {
+        QTest::newRow(qPrintable(name)) << name << letteredSizes.at(name.section('/', 1)) << false;
+    }
 }
 
 // Every pixel is either see-through or opaque, as with a transparent colour.
@@ -311,7 +349,7 @@ void PicturesTest::sizeAndTransparency()
 void PicturesTest::sharpPictures_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : windowNames()) {
+    for (const QString& name : windowNames() + inLanguages()) {
         QTest::newRow(qPrintable(name)) << name;
     }
 }
@@ -352,9 +390,16 @@ void PicturesTest::sharpPictures()
     QVERIFY2(mean < 3, qPrintable(QString("mean difference %1").arg(mean)));
 }
 
+// No two pictures alike, and each language's lettered pictures lettered
+// anew (two languages may share words, as Spanish and Portuguese do).
 void PicturesTest::everyPictureDiffers()
 {
-    const QStringList names = allNames();
+    QStringList names;
+    for (const QString& name : allNames()) {
+        if (!name.contains('/') || name.startsWith("hicolor/")) {
+            names << name;
+        }
+    }
     std::vector<QImage> images;
     for (const QString& name : names) {
         images.push_back(loadCommitted(name));
@@ -364,21 +409,32 @@ void PicturesTest::everyPictureDiffers()
             QVERIFY2(images[a] != images[b], qPrintable(names[a] + " equals " + names[b]));
         }
     }
+    for (const QString& name : inLanguages()) {
+        for (const int scale : {1, 2}) {
+            QVERIFY2(loadCommitted(name, scale) != loadCommitted(name.section('/', 1), scale),
+                     qPrintable(nameAt(name, scale) + " is the English picture"));
+        }
+    }
 }
 
 void PicturesTest::scopePanel_data()
 {
+    QTest::addColumn<QString>("name");
     addScales();
-    // clang-format off
-    QTest::newRow("1x") << 1;
-    QTest::newRow("2x") << 2;
-    // clang-format on
+    for (const QString& name : letteredInEveryLanguage("scope.png")) {
+        for (const int scale : {1, 2}) {
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+        }
+    }
 }
 
+// In every language: the panel's exact frame and field, and its caption in
+// dark pixel capitals.
 void PicturesTest::scopePanel()
 {
+    QFETCH(QString, name);
     QFETCH(int, scale);
-    const QImage panel = loadCommitted("scope.png", scale);
+    const QImage panel = loadCommitted(name, scale);
     const QList<QPoint> corners{{5, 5}, {54, 5}, {5, 54}, {54, 54}};
     QRect ink;
     for (int y = 0; y < panel.height(); ++y) {
@@ -402,9 +458,11 @@ void PicturesTest::scopePanel()
             QVERIFY2(pixel == expected, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
         }
     }
-    // One line of small dark capitals across the middle, six picture pixels high.
+    // One line of small dark capitals across the middle, six picture pixels
+    // high, a pixel clear of the field's edge at either end.
     QCOMPARE(ink.height(), 6 * scale);
-    QVERIFY(ink.width() >= 34 * scale && ink.width() <= 46 * scale);
+    QVERIFY2(ink.width() >= 20 * scale && ink.left() >= 7 * scale && ink.right() < 53 * scale,
+             qPrintable(QString("%1 wide from %2").arg(ink.width()).arg(ink.left())));
     QVERIFY(std::abs(QRectF(ink).center().y() / scale - 30) <= 3);
     QVERIFY(std::abs(QRectF(ink).center().x() / scale - 30) <= 3);
 }
@@ -720,22 +778,60 @@ void PicturesTest::comet()
     }
 }
 
+void PicturesTest::winBanner_data()
+{
+    QTest::addColumn<QString>("name");
+    addScales();
+    for (const QString& name : letteredInEveryLanguage("doneone.png")) {
+        for (const int scale : {1, 2}) {
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+        }
+    }
+}
+
 void PicturesTest::winBanner()
 {
-    const QImage banner = loadCommitted("doneone.png");
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage banner = loadCommitted(name, scale);
     QCOMPARE(hex(commonest(banner, banner.rect())), hex(0xff2a2a2a));
-    const std::vector<QPoint> green = pixelsOf(banner, 0xff00ff00);
-    const std::vector<QPoint> cyan = pixelsOf(banner, 0xff00ffff);
-    QVERIFY(green.size() > 300);
-    QVERIFY(cyan.size() > 60);
-    // "Great Job!" rises to the right.
+    // The lettering keeps two pixels clear of the banner's edge.
+    for (int y = 0; y < banner.height(); ++y) {
+        for (int x = 0; x < banner.width(); ++x) {
+            const int px = x / scale;
+            const int py = y / scale;
+            if (px < 2 || px >= 198 || py < 2 || py >= 98) {
+                QVERIFY2(banner.pixel(x, y) == 0xff2a2a2a, qPrintable(QString("ink at (%1,%2)").arg(x).arg(y)));
+            }
+        }
+    }
+    // In picture pixels.
+    const auto inPicturePixels = [&](const std::vector<QPoint>& points) {
+        std::vector<QPoint> pixels;
+        for (const QPoint& p : points) {
+            pixels.push_back(p / scale);
+        }
+        return pixels;
+    };
+    const std::vector<QPoint> green = inPicturePixels(pixelsOf(banner, 0xff00ff00));
+    const std::vector<QPoint> cyan = inPicturePixels(pixelsOf(banner, 0xff00ffff));
+    QVERIFY(green.size() > std::size_t(300 * scale * scale));
+    QVERIFY(cyan.size() > std::size_t(60 * scale * scale));
+    // The cheer rises to the right.
+    std::vector<int> across;
+    for (const QPoint& p : green) {
+        across.push_back(p.x());
+    }
+    std::nth_element(across.begin(), across.begin() + across.size() / 2, across.end());
+    const int middle = across[across.size() / 2];
     std::vector<QPoint> left;
     std::vector<QPoint> right;
     for (const QPoint& p : green) {
-        (p.x() < 100 ? left : right).push_back(p);
+        (p.x() < middle ? left : right).push_back(p);
     }
-    QVERIFY(centroid(left).y() > centroid(right).y() + 8);
-    // "You Found It!" lies level, below it, at the right.
+    const QPointF rise = centroid(left) - centroid(right);
+    QVERIFY2(rise.y() > 0.1 * -rise.x(), qPrintable(QString("%1 up over %2").arg(rise.y()).arg(-rise.x())));
+    // The second line lies level, below it, at the right.
     const QRect line = [&] {
         QRect box;
         for (const QPoint& p : cyan) {
@@ -746,6 +842,97 @@ void PicturesTest::winBanner()
     QVERIFY(line.height() < 20);
     QVERIFY(line.top() > centroid(green).y());
     QVERIFY(line.right() > 180 && line.left() > 40);
+}
+
+void PicturesTest::againButton_data()
+{
+    QTest::addColumn<QString>("name");
+    addScales();
+    for (const QString& name : letteredInEveryLanguage("again.png")) {
+        for (const int scale : {1, 2}) {
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+        }
+    }
+}
+
+// The glow along the edge runs unbroken, and the words stand on the dark
+// panel inside it, clear of it by a pixel.
+void PicturesTest::againButton()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage button = loadCommitted(name, scale);
+    const int width = button.width();
+    const int height = button.height();
+    const int glow = 8 * scale;
+    QRect ink;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = button.pixel(x, y);
+            const QString where = QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel));
+            const bool alongTopOrBottom = y < glow || y >= height - glow;
+            const bool alongASide = x < glow || x >= width - glow;
+            if (alongTopOrBottom && !alongASide) {
+                QVERIFY2(pixel == button.pixel(width / 2, y), qPrintable(where));
+            } else if (alongASide && !alongTopOrBottom) {
+                QVERIFY2(pixel == button.pixel(x, height / 2), qPrintable(where));
+            } else if (!alongASide && !alongTopOrBottom && pixel != 0xff0a0a0c) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(
+        QRect(glow + scale, glow + scale, width - 2 * glow - 2 * scale, height - 2 * glow - 2 * scale).contains(ink),
+        qPrintable(
+            QString("ink from (%1,%2) to (%3,%4)").arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+    QVERIFY(pixelsOf(button, 0xff00ff00).size() > std::size_t(150 * scale * scale));
+}
+
+void PicturesTest::goButton_data()
+{
+    QTest::addColumn<QString>("name");
+    addScales();
+    for (const QString& name : letteredInEveryLanguage("gogo.png")) {
+        for (const int scale : {1, 2}) {
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+        }
+    }
+}
+
+// Two rings of bevel, lit from the top left, around a grey face whose word
+// keeps a pixel clear of them.
+void PicturesTest::goButton()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage face = loadCommitted(name, scale);
+    QRect ink;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const int px = x / scale;
+            const int py = y / scale;
+            const QRgb pixel = face.pixel(x, y);
+            QRgb expected = 0xff666666;
+            if (px == 29 || py == 29) {
+                expected = 0xff8c8c8c;
+            } else if (px == 0 || py == 0) {
+                expected = 0xffc4c4c4;
+            } else if (px == 28 || py == 28) {
+                expected = 0xff7a7a7a;
+            } else if (px == 1 || py == 1) {
+                expected = 0xffa8a8a8;
+            } else if (pixel != expected) {
+                ink |= QRect(x, y, 1, 1);
+                continue;
+            }
+            QVERIFY2(pixel == expected, qPrintable(QString("(%1,%2) %3").arg(x).arg(y).arg(hex(pixel))));
+        }
+    }
+    QVERIFY2(
+        QRect(3 * scale, 3 * scale, 24 * scale, 24 * scale).contains(ink),
+        qPrintable(
+            QString("ink from (%1,%2) to (%3,%4)").arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+    QVERIFY(pixelsOf(face, 0xff00ff00).size() > std::size_t(10 * scale * scale));
 }
 
 void PicturesTest::iconColours_data()
@@ -1106,10 +1293,22 @@ void PicturesTest::painterDrawsTheCommittedPictures()
     }
 }
 
-// The sheet a contributor reviews the art on is drawn from the committed
-// pictures as they are now (the target picture-sheet redraws it).
+void PicturesTest::contactSheetShowsTheCommittedPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("kept");
+    // clang-format off
+    QTest::newRow("every picture") << "--sheet" << CONTACT_SHEET;
+    QTest::newRow("lettered in every language") << "--lettering-sheet" << LETTERING_SHEET;
+    // clang-format on
+}
+
+// The sheets a contributor reviews the art on are drawn from the committed
+// pictures as they are now (the target picture-sheet redraws them).
 void PicturesTest::contactSheetShowsTheCommittedPictures()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, kept);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString sheet = QDir(folder.path()).filePath("sheet.png");
@@ -1117,11 +1316,11 @@ void PicturesTest::contactSheetShowsTheCommittedPictures()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     painter.setProcessEnvironment(environment);
-    painter.start(PAINTER, {"--sheet", PICTURES_DIR, sheet});
+    painter.start(PAINTER, {kind, PICTURES_DIR, sheet});
     QVERIFY(painter.waitForFinished(-1));
     QVERIFY2(painter.exitCode() == 0, painter.readAllStandardError().constData());
-    const QString why = unlikeness(load(sheet), load(CONTACT_SHEET));
-    QVERIFY2(why.isEmpty(), qPrintable("docs/pictures.png is out of date: " + why));
+    const QString why = unlikeness(load(sheet), load(kept));
+    QVERIFY2(why.isEmpty(), qPrintable(kept + " is out of date: " + why));
 }
 
 void PicturesTest::painterWantsAnOutputFolder()

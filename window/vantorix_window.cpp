@@ -23,10 +23,12 @@ constexpr FontDescription script18{"Matura MT Script Capitals", 18};
 constexpr FontDescription inWindowFont{};
 
 // Where the system lacks a face the window asks for, a look-alike built into
-// the program stands in (see fonts/README.md).
+// the program stands in (see fonts/README.md). The script face has no
+// Cyrillic: its letters come from the second stand-in, character by character.
 constexpr std::array standInFaces{
     StandInFace{"MS Sans Serif", ":/fonts/LiberationSans-Regular.ttf"},
     StandInFace{"Matura MT Script Capitals", ":/fonts/KaushanScript-Regular.otf"},
+    StandInFace{"Matura MT Script Capitals", ":/fonts/Vollkorn-BoldItalic.ttf"},
 };
 
 constexpr bool shown = true;

@@ -21,23 +21,54 @@ void drawTextRightAligned(QPainter& painter, const QFont& font, double right, do
     painter.drawPath(path.translated(right - path.boundingRect().right(), 0));
 }
 
+// The brush script, or where it lacks a character (Cyrillic) the bold
+// italic that stands in for it in the window too.
+QFont scriptFont(const QString& text, int pixelSize)
+{
+    const QFont brush = fontOf("Kaushan Script", pixelSize);
+    return hasEveryCharacter(brush, text) ? brush : fontOf("Vollkorn", pixelSize, QFont::Bold);
+}
+
+// Liberation Sans at the size, or smaller where the text would be wider
+// than the room.
+QFont fittedFont(const QString& text, int pixelSize, QFont::Weight weight, double room)
+{
+    for (;; --pixelSize) {
+        const QFont font = fontOf("Liberation Sans", pixelSize, weight);
+        if (lettering(font, {0, 0}, text).boundingRect().width() <= room) {
+            return font;
+        }
+        if (pixelSize <= 8) {
+            qFatal("\"%s\" does not fit in %g pixels", qPrintable(text), room);
+        }
+    }
+}
+
 } // namespace
 
-QImage paintWinBanner(int scale)
+QImage paintWinBanner(const QString& cheer, const QString& found, int scale)
 {
     QImage image = opaqueCanvas(200, 100, colour::darkGrey, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
     beginSmooth(painter);
 
+    // The cheer rises to the right from its start; a long one is drawn
+    // smaller, to keep within the banner.
+    QPainterPath words = lettering(scriptFont(cheer, 36), {0, 0}, cheer);
+    constexpr double cheerRoom = 168;
+    if (words.boundingRect().right() > cheerRoom) {
+        const double shrink = cheerRoom / words.boundingRect().right();
+        words = QTransform::fromScale(shrink, shrink).map(words);
+    }
     painter.save();
     painter.translate(14, 62);
     painter.rotate(-11);
     painter.setBrush(QColor::fromRgb(colour::green));
-    painter.drawPath(lettering(fontOf("Kaushan Script", 36), {0, 0}, "Great Job!"));
+    painter.drawPath(words);
     painter.restore();
 
-    drawTextRightAligned(painter, fontOf("Liberation Sans", 15, QFont::Bold), 192, 90, "You Found It!",
+    drawTextRightAligned(painter, fittedFont(found, 15, QFont::Bold, 148), 192, 90, found,
                          QColor::fromRgb(colour::cyan));
     return image;
 }

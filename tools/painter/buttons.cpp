@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,7 +47,7 @@ void paintBubbles(QPainter& painter, const QPainterPath& bubbles)
 
 } // namespace
 
-QImage paintAgainButton(int scale)
+QImage paintAgainButton(const QString& words, int scale)
 {
     constexpr int width = 170;
     constexpr int height = 70;
@@ -76,32 +77,50 @@ QImage paintAgainButton(int scale)
     QPainter painter(&image);
     painter.scale(scale, scale);
     beginSmooth(painter);
-    // The two words fill the panel inside the glow, one above the other,
-    // each with room for its shading below it.
+    // The words fill the panel inside the glow, a line above the next, each
+    // with room for its shading below it; lines too high or too wide for the
+    // panel shrink alike until they fit.
     const QFont font = fontOf("Comfortaa", 23, QFont::Bold);
     const QRectF inside(glowReach + 2, glowReach + 2, width - 2 * glowReach - 4, height - 2 * glowReach - 4);
-    QPainterPath play = bubbleText(font, "Play", {0, 0});
-    QPainterPath again = bubbleText(font, "Again", {0, 0});
+    std::vector<QPainterPath> lines;
+    for (const QString& line : words.split('\n')) {
+        lines.push_back(bubbleText(font, line, {0, 0}));
+    }
     constexpr double lineGap = 1.5;
     constexpr double shading = 2.2; // how far the blue-grey shading reaches below a word
-    const double total = play.boundingRect().height() + again.boundingRect().height() + lineGap + 2 * shading;
-    if (total > inside.height()) {
-        // Shrink both words alike until they fit.
-        const QTransform shrink = QTransform::fromScale(inside.height() / total, inside.height() / total);
-        play = shrink.map(play);
-        again = shrink.map(again);
+    double total = 0;
+    double widest = 0;
+    for (const QPainterPath& line : lines) {
+        total += line.boundingRect().height();
+        widest = std::max(widest, line.boundingRect().width());
     }
-    const double fitted = std::min(total, inside.height());
-    const double top = inside.top() + (inside.height() - fitted) / 2;
-    play.translate(width / 2.0 - play.boundingRect().center().x(), top - play.boundingRect().top());
-    again.translate(width / 2.0 - again.boundingRect().center().x(),
-                    play.boundingRect().bottom() + shading + lineGap - again.boundingRect().top());
-    paintBubbles(painter, play);
-    paintBubbles(painter, again);
+    total += static_cast<double>(lines.size() - 1) * lineGap;
+    total += static_cast<double>(lines.size()) * shading;
+    double shrink = 1;
+    double fitted = total;
+    if (total > inside.height()) {
+        shrink = inside.height() / total;
+        fitted = inside.height();
+    }
+    if (widest * shrink > inside.width()) {
+        shrink = inside.width() / widest;
+        fitted = total * shrink;
+    }
+    if (shrink < 1) {
+        for (QPainterPath& line : lines) {
+            line = QTransform::fromScale(shrink, shrink).map(line);
+        }
+    }
+    double top = inside.top() + (inside.height() - fitted) / 2;
+    for (QPainterPath& line : lines) {
+        line.translate(width / 2.0 - line.boundingRect().center().x(), top - line.boundingRect().top());
+        top = line.boundingRect().bottom() + shading + lineGap;
+        paintBubbles(painter, line);
+    }
     return image;
 }
 
-QImage paintGoButton(int scale)
+QImage paintGoButton(const QString& text, int scale)
 {
     constexpr int size = 30;
     QImage image = opaqueCanvas(size, size, 0xff666666, scale);
@@ -126,7 +145,19 @@ QImage paintGoButton(int scale)
     }
 
     beginSmooth(painter);
-    QPainterPath word = lettering(fontOf("Liberation Sans", 15, QFont::Bold), {0, 0}, "Go");
+    // Centred inside the bevel with a pixel to spare, its shadow a pixel
+    // further right and down; a word too large for that is lettered smaller.
+    constexpr double room = size - 2 * 3 - 2;
+    QPainterPath word;
+    for (int pixels = 15;; --pixels) {
+        word = lettering(fontOf("Liberation Sans", pixels, QFont::Bold), {0, 0}, text);
+        if (word.boundingRect().width() <= room && word.boundingRect().height() <= room) {
+            break;
+        }
+        if (pixels == 8) {
+            qFatal("\"%s\" does not fit on the Go button", qPrintable(text));
+        }
+    }
     word.translate(QPointF(15, 15) - word.boundingRect().center());
     painter.setBrush(QColor(0x33, 0x33, 0x33, 180));
     painter.drawPath(word.translated(1, 1));

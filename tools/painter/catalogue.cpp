@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "pictures.h"
+#include "words.h"
 
 #include <functional>
 
@@ -12,20 +13,27 @@ struct WindowPicture {
     std::function<QImage(int scale)> paint;
 };
 
+// The pictures that carry words, in the words given.
+std::vector<WindowPicture> letteredPictures(const PictureWords& words)
+{
+    return {
+        {"scope", [=](int scale) { return paintScopePanel(words.seeking, scale); }},
+        {"doneone", [=](int scale) { return paintWinBanner(words.greatJob, words.youFoundIt, scale); }},
+        {"again", [=](int scale) { return paintAgainButton(words.playAgain, scale); }},
+        {"gogo", [=](int scale) { return paintGoButton(words.go, scale); }},
+    };
+}
+
 std::vector<WindowPicture> windowPictures()
 {
     std::vector<WindowPicture> pictures{
-        {"back", paintSky},
-        {"scope", paintScopePanel},
-        {"hbar", paintHorizontalBand},
-        {"vbar", paintVerticalBand},
-        {"compass_good", paintCompassGood},
-        {"doneone", paintWinBanner},
-        {"comet", paintComet},
-        {"title", paintTitle},
-        {"again", paintAgainButton},
-        {"gogo", paintGoButton},
+        {"back", paintSky},          {"hbar", paintHorizontalBand},
+        {"vbar", paintVerticalBand}, {"compass_good", paintCompassGood},
+        {"comet", paintComet},       {"title", paintTitle},
     };
+    for (WindowPicture& lettered : letteredPictures(englishWords())) {
+        pictures.push_back(std::move(lettered));
+    }
     const std::pair<const char*, Heading> headings[] = {
         {"up", Heading::Up},       {"upright", Heading::UpRight},
         {"right", Heading::Right}, {"downright", Heading::DownRight},
@@ -45,6 +53,7 @@ std::vector<WindowPicture> windowPictures()
 } // namespace
 
 // Each window picture at scale 1 and, as "<name>@2x.png", at scale 2; the
+// lettered ones again in each language of the catalogues; the
 // program icon in the classic colours, and in full colour at the desktop's
 // icon sizes in the folder hicolor.
 std::vector<Picture> paintAll()
@@ -53,6 +62,12 @@ std::vector<Picture> paintAll()
     for (const WindowPicture& picture : windowPictures()) {
         pictures.push_back({picture.name + ".png", picture.paint(1)});
         pictures.push_back({picture.name + "@2x.png", picture.paint(2)});
+    }
+    for (const QString& language : catalogueLanguages()) {
+        for (const WindowPicture& picture : letteredPictures(wordsIn(language))) {
+            pictures.push_back({language + "/" + picture.name + ".png", picture.paint(1)});
+            pictures.push_back({language + "/" + picture.name + "@2x.png", picture.paint(2)});
+        }
     }
     pictures.push_back({"icon16.png", paintIcon(16)});
     pictures.push_back({"icon32.png", paintIcon(32)});

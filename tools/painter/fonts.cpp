@@ -97,6 +97,14 @@ QFont fontOf(const QString& family, int pixelSize, QFont::Weight weight)
     return font;
 }
 
+bool hasEveryCharacter(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [&](char32_t character) { return metrics.inFontUcs4(character); });
+}
+
 QPainterPath lettering(const QFont& font, QPointF baseline, const QString& text)
 {
     const QFontMetricsF metrics(font);

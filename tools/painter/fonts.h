@@ -26,3 +26,6 @@ QFont fontOf(const QString& family, int pixelSize, QFont::Weight weight = QFont:
 // Stops the program when the font lacks one of the characters, instead of
 // borrowing it from another face.
 QPainterPath lettering(const QFont& font, QPointF baseline, const QString& text);
+
+// Whether the font itself holds a glyph for every character of the text.
+bool hasEveryCharacter(const QFont& font, const QString& text);

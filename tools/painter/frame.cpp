@@ -3,11 +3,9 @@
 
 #include "frame.h"
 #include "pictures.h"
+#include "pixel_capitals.h"
 
 #include <QPainter>
-
-#include <array>
-#include <string>
 
 QImage framedCanvas(const FrameStyle& style, int scale)
 {
@@ -24,76 +22,20 @@ QImage framedCanvas(const FrameStyle& style, int scale)
     return image;
 }
 
-namespace {
-
-// Capitals six pixels high, one string per row; '#' is ink.
-struct Glyph {
-    char letter;
-    std::array<const char*, 6> rows;
-};
-
-constexpr std::array<Glyph, 8> busyFont{{
-    {'S', {".###", "#...", ".##.", "...#", "...#", "###."}},
-    {'E', {"####", "#...", "###.", "#...", "#...", "####"}},
-    {'K', {"#..#", "#.#.", "##..", "##..", "#.#.", "#..#"}},
-    {'I', {"###", ".#.", ".#.", ".#.", ".#.", "###"}},
-    {'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#"}},
-    {'G', {".###", "#...", "#...", "#.##", "#..#", ".###"}},
-    {'.', {".", ".", ".", ".", ".", "#"}},
-    {' ', {".", ".", ".", ".", ".", "."}},
-}};
-
-const Glyph& glyphFor(char letter)
-{
-    for (const Glyph& glyph : busyFont) {
-        if (glyph.letter == letter) {
-            return glyph;
-        }
-    }
-    return busyFont.back();
-}
-
-int glyphWidth(const Glyph& glyph) { return static_cast<int>(std::char_traits<char>::length(glyph.rows[0])); }
-
-// The box the word takes in the pixel capitals, centred on the row y, one
-// blank column between letters.
-QRect busyWordBox(const char* word, int centreY)
-{
-    int width = -1;
-    for (const char* c = word; *c; ++c) {
-        width += glyphWidth(glyphFor(*c)) + 1;
-    }
-    return {(viewSize - width) / 2, centreY - 3, width, 6};
-}
-
-void writeInPixelCapitals(QPainter& painter, const char* word, QPoint at, QColor ink)
-{
-    for (const char* c = word; *c; ++c) {
-        const Glyph& glyph = glyphFor(*c);
-        for (int row = 0; row < 6; ++row) {
-            for (int column = 0; glyph.rows[row][column]; ++column) {
-                if (glyph.rows[row][column] == '#') {
-                    painter.fillRect(QRect(at.x() + column, at.y() + row, 1, 1), ink);
-                }
-            }
-        }
-        at.rx() += glyphWidth(glyph) + 1;
-    }
-}
-
-} // namespace
-
-QImage paintScopePanel(int scale)
+QImage paintScopePanel(const QString& busyWord, int scale)
 {
     QImage image = framedCanvas(panelFrame, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
     beginCrisp(painter);
-    const char* word = "SEEKING. .";
-    const QRect box = busyWordBox(word, viewSize / 2);
-    const QColor ink(0x33, 0x33, 0x33);
-    // The same pixel capitals at every scale: on finer pixels each letter
-    // pixel is a block, as on an instrument's display.
-    writeInPixelCapitals(painter, word, box.topLeft(), ink);
+    // One line centred on the field. The same pixel capitals at every scale:
+    // on finer pixels each letter pixel is a block, as on an instrument's display.
+    const int width = pixelCapitalsWidth(busyWord);
+    if (width > frameField.width() - 2) {
+        qFatal("\"%s\" is %d pixels wide; the scope panel has room for %d", qPrintable(busyWord), width,
+               frameField.width() - 2);
+    }
+    const QPoint topLeft((viewSize - width) / 2, viewSize / 2 - pixelCapitalHeight / 2);
+    writeInPixelCapitals(painter, busyWord, topLeft, QColor(0x33, 0x33, 0x33));
     return image;
 }

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // vantorix-painter: draws every picture of the game window into a folder,
-// or a contact sheet of the pictures in a folder into a file.
+// or a contact sheet of the pictures in a folder into a file: all of them,
+// or the lettered ones in every language.
 //
 //     vantorix-painter <output folder>
 //     vantorix-painter --sheet <pictures folder> <sheet file>
+//     vantorix-painter --lettering-sheet <pictures folder> <sheet file>
 
 #include "fonts.h"
 #include "pictures.h"
@@ -27,8 +29,10 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     loadBundledFonts();
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 4 && arguments.at(1) == "--sheet") {
-        if (!paintSheet(arguments.at(2)).save(arguments.at(3), "PNG")) {
+    if (arguments.size() == 4 && (arguments.at(1) == "--sheet" || arguments.at(1) == "--lettering-sheet")) {
+        const auto rows =
+            arguments.at(1) == "--sheet" ? std::vector<QStringList>{sheetPictureNames()} : letteringSheetRows();
+        if (!paintSheet(arguments.at(2), rows).save(arguments.at(3), "PNG")) {
             std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(arguments.at(3)));
             return 1;
         }
@@ -37,7 +41,8 @@ int main(int argc, char* argv[])
     if (arguments.size() != 2) {
         std::fprintf(stderr,
                      "usage: vantorix-painter <output folder>\n"
-                     "       vantorix-painter --sheet <pictures folder> <sheet file>\n");
+                     "       vantorix-painter --sheet <pictures folder> <sheet file>\n"
+                     "       vantorix-painter --lettering-sheet <pictures folder> <sheet file>\n");
         return 2;
     }
     const QDir folder(arguments.at(1));

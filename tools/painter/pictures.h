@@ -16,7 +16,8 @@ inline constexpr int viewCount = 20;
 inline constexpr int viewSize = 60;
 
 QImage paintSky(int scale);
-QImage paintScopePanel(int scale);
+// The scope panel with its caption while the scope searches.
+QImage paintScopePanel(const QString& busyWord, int scale);
 QImage paintView(int index, int scale);
 QImage paintHorizontalBand(int scale);
 QImage paintVerticalBand(int scale);
@@ -25,10 +26,13 @@ enum class Heading { Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft
 QImage paintCompass(Heading heading, int scale);
 QImage paintCompassGood(int scale);
 
-QImage paintWinBanner(int scale);
+// The banner of a find: the cheer rising in script, the second line below it.
+QImage paintWinBanner(const QString& cheer, const QString& found, int scale);
 QImage paintTitle(int scale);
-QImage paintAgainButton(int scale);
-QImage paintGoButton(int scale);
+// The faces of the two picture buttons; the again button's words may hold
+// a line break.
+QImage paintAgainButton(const QString& words, int scale);
+QImage paintGoButton(const QString& word, int scale);
 QImage paintComet(int scale);
 
 // The program icon of the window: in the sixteen classic colours at 16 or
@@ -57,7 +61,9 @@ struct IconFile {
     QByteArray contents;
 };
 
-// All pictures with the names of their files.
+// All pictures with the names of their files: the lettered ones in English
+// and, in a subfolder named for the language (e.g. "de/gogo.png"), in every
+// language of the catalogues.
 std::vector<Picture> paintAll();
 
 // The icon files: the .ico and .icns made from the icon pictures, and the

@@ -4,6 +4,7 @@
 #include "sheet.h"
 
 #include "fonts.h"
+#include "words.h"
 
 #include <QDir>
 #include <QPainter>
@@ -34,6 +35,7 @@ struct Tile {
     QImage picture; // already enlarged
     int width;      // of the picture or of its label, whichever is wider
     QPoint at;      // top-left corner of the picture on the sheet
+    bool startsRow; // begins a row of its own
 };
 
 QImage enlarged(const QImage& picture)
@@ -50,7 +52,7 @@ QSize layOut(std::vector<Tile>& tiles)
     int widest = 0;
     for (Tile& tile : tiles) {
         const QSize size(tile.width, tile.picture.height());
-        if (at.x() > gap && at.x() + size.width() + gap > rowWidth) {
+        if (at.x() > gap && (tile.startsRow || at.x() + size.width() + gap > rowWidth)) {
             at = {gap, at.y() + rowHeight + labelHeight + gap};
             rowHeight = 0;
         }
@@ -93,18 +95,35 @@ QStringList sheetPictureNames()
     return names + extraSheetPictures;
 }
 
-QImage paintSheet(const QString& folder)
+std::vector<QStringList> letteringSheetRows()
+{
+    const QStringList lettered{"doneone.png", "again.png", "gogo.png", "scope.png"};
+    std::vector<QStringList> rows{lettered};
+    for (const QString& language : catalogueLanguages()) {
+        QStringList row;
+        for (const QString& name : lettered) {
+            row << language + "/" + name;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QImage paintSheet(const QString& folder, const std::vector<QStringList>& rows)
 {
     const QFont labelFont = fontOf("Liberation Sans", 20, QFont::Bold);
     std::vector<Tile> tiles;
-    for (const QString& name : sheetPictureNames()) {
-        const QImage picture(QDir(folder).filePath(name));
-        if (picture.isNull()) {
-            qFatal("cannot read the picture %s", qPrintable(QDir(folder).filePath(name)));
+    for (const QStringList& row : rows) {
+        for (qsizetype index = 0; index < row.size(); ++index) {
+            const QString& name = row.at(index);
+            const QImage picture(QDir(folder).filePath(name));
+            if (picture.isNull()) {
+                qFatal("cannot read the picture %s", qPrintable(QDir(folder).filePath(name)));
+            }
+            const QImage big = enlarged(picture.convertToFormat(QImage::Format_ARGB32));
+            const int labelWidth = int(std::ceil(lettering(labelFont, {}, name).boundingRect().right()));
+            tiles.push_back({name, big, std::max(big.width(), labelWidth), {}, index == 0});
         }
-        const QImage big = enlarged(picture.convertToFormat(QImage::Format_ARGB32));
-        const int labelWidth = int(std::ceil(lettering(labelFont, {}, name).boundingRect().right()));
-        tiles.push_back({name, big, std::max(big.width(), labelWidth), {}});
     }
     const QSize size = layOut(tiles);
 

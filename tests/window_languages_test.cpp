@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Vantorix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window in the player's language: with the catalogue the desktop's
+// language finds, the lettered pictures are that language's and every other
+// picture the English one; with none, all are English; no picture of
+// another language is ever taken. The script face's stand-ins letter Latin
+// from the brush script and Cyrillic from the bold italic.
+
+#include "dispatcher.h"
+#include "form.h"
+#include "vantorix_window.h"
+#include "widgets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QImage>
+#include <QLocale>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace vx;
+
+namespace {
+
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The pictures that carry words, drawn anew for every language.
+const QStringList letteredPictures{"gogo.png", "again.png", "doneone.png", "scope.png"};
+
+// The pictures the window's controls show, by control.
+std::vector<std::pair<QString, const Picture*>> picturesOf(const Form& form)
+{
+    std::vector<std::pair<QString, const Picture*>> pictures;
+    for (const ControlDescription& d : vantorixWindow().controls) {
+        if (d.picture.empty())
+            continue;
+        QWidget& widget = form.widget(d.name, d.index);
+        const Picture* picture = nullptr;
+        if (auto* image = dynamic_cast<PictureWidget*>(&widget))
+            picture = &image->pictures();
+        else if (auto* button = dynamic_cast<PictureButton*>(&widget))
+            picture = &button->pictures();
+        if (picture)
+            pictures.emplace_back(textOf(d.picture), picture);
+    }
+    return pictures;
+}
+
+// The family and the file header of the faces that draw part of a text.
+QStringList facesDrawing(const QFont& font, const QString& text, int from, int length)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns(from, length))
+        faces << run.rawFont().familyName() + " " + run.rawFont().fontTable("head").toHex();
+    faces.removeDuplicates();
+    return faces;
+}
+
+QImage argb(const QString& file) { return QImage(file).convertToFormat(QImage::Format_ARGB32); }
+
+QString builtInFace(const QString& file, int pixelSize)
+{
+    QFile data(file);
+    if (!data.open(QIODevice::ReadOnly))
+        return {};
+    const QRawFont face(data.readAll(), pixelSize);
+    return face.familyName() + " " + face.fontTable("head").toHex();
+}
+
+} // namespace
+
+class WindowLanguagesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Dispatcher> dispatcher;
+
+private slots:
+    void init()
+    {
+        dispatcher = std::make_unique<Dispatcher>([](const RunTimeError&) {});
+    }
+    void cleanup()
+    {
+        dispatcher.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void picturesFollowTheCatalogue_data()
+    {
+        QTest::addColumn<QLocale>("desktop");
+        QTest::addColumn<QString>("language");
+        // clang-format off
+        QTest::newRow("German") << QLocale("de_DE") << "de";
+        QTest::newRow("Swiss German") << QLocale("de_CH") << "de";
+        QTest::newRow("French") << QLocale("fr_FR") << "fr";
+        QTest::newRow("Spanish") << QLocale("es_MX") << "es";
+        QTest::newRow("Brazilian Portuguese") << QLocale("pt_BR") << "pt_BR";
+        QTest::newRow("Russian") << QLocale("ru_RU") << "ru";
+        QTest::newRow("Portuguese of Portugal, no catalogue") << QLocale("pt_PT") << "";
+        QTest::newRow("Italian, no catalogue") << QLocale("it_IT") << "";
+        QTest::newRow("English") << QLocale("en_US") << "";
+        QTest::newRow("C") << QLocale::c() << "";
+        // clang-format on
+    }
+
+    // The program loads its catalogue as main() does and hands its language
+    // to the window.
+    void picturesFollowTheCatalogue()
+    {
+        QFETCH(QLocale, desktop);
+        QFETCH(QString, language);
+        QLocale::setDefault(desktop);
+        QTranslator catalogue;
+        QCOMPARE(catalogue.load(QLocale(), "vantorix", "_", ":/i18n"), !language.isEmpty());
+        QCOMPARE(catalogue.language(), language);
+
+        const Form form(vantorixWindow(), *dispatcher, catalogue.language());
+        int lettered = 0;
+        for (const auto& [name, picture] : picturesOf(form)) {
+            const bool inLanguage = !language.isEmpty() && letteredPictures.contains(name);
+            const QString expected = ":/pictures/" + (inLanguage ? language + "/" : QString()) + name;
+            QCOMPARE(picture->file(), expected);
+            QVERIFY2(!picture->normal().isNull() && !picture->sharp().isNull(), qPrintable(expected));
+            if (inLanguage) {
+                ++lettered;
+                QVERIFY2(argb(expected) != argb(":/pictures/" + name), qPrintable(expected + " is the English one"));
+            }
+        }
+        QCOMPARE(lettered, language.isEmpty() ? 0 : 4);
+    }
+
+    // Every catalogue the program has comes with its lettered pictures.
+    void everyCatalogueHasItsPictures()
+    {
+        const QStringList catalogues = QDir(":/i18n").entryList({"vantorix_*.qm"});
+        QVERIFY(!catalogues.isEmpty());
+        for (const QString& catalogue : catalogues) {
+            const QString language = catalogue.section('_', 1).section('.', 0, 0);
+            for (const QString& name : letteredPictures) {
+                QVERIFY2(QFile::exists(":/pictures/" + language + "/" + name), qPrintable(language + "/" + name));
+                QVERIFY2(QFile::exists(":/pictures/" + language + "/" + QString(name).replace(".png", "@2x.png")),
+                         qPrintable(language + "/" + name + " at 2x"));
+            }
+        }
+    }
+
+    // "Guesses:" looks as it always has: its Latin letters come from the
+    // brush script; Cyrillic, which that face lacks, from the bold italic.
+    void scriptLabelTakesCyrillicFromTheBoldItalic()
+    {
+        const Form form(vantorixWindow(), *dispatcher);
+        const QFont font = form.widget("Label13").font();
+        if (QFontInfo(font).exactMatch())
+            QSKIP("the asked-for face is installed");
+        const QString text = QString::fromUtf8("Guesses: Попытки:");
+        QCOMPARE(facesDrawing(font, text, 0, 8),
+                 QStringList{builtInFace(":/fonts/KaushanScript-Regular.otf", font.pixelSize())});
+        QCOMPARE(facesDrawing(font, text, 9, 7),
+                 QStringList{builtInFace(":/fonts/Vollkorn-BoldItalic.ttf", font.pixelSize())});
+    }
+};
+
+QTEST_MAIN(WindowLanguagesTest)
+#include "window_languages_test.moc"
