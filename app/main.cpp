@@ -6,6 +6,7 @@
 #include "form.h"
 #include "message_box.h"
 #include "no_display_exit.h"
+#include "picture.h"
 #include "random_source.h"
 #include "vantorix.h"
 #include "vantorix_announcements.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -31,7 +33,7 @@ int main(int argc, char* argv[])
     vx::Form form(vx::vantorixWindow(), dispatcher);
     QIcon icon;
     for (const char* image : {":/pictures/icon16.png", ":/pictures/icon32.png"})
-        icon.addFile(QString::fromLatin1(image));
+        icon.addPixmap(QPixmap::fromImage(vx::readPicture(QString::fromLatin1(image))));
     form.window().setWindowIcon(icon);
 
     vx::ClockRandom random;

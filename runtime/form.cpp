@@ -93,12 +93,14 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher)
     paint(window, 0, description.backColour);
     window.setFont(fontFor(description.font, description.standInFaces));
 
+    // Controls that show the same file share one picture, read once.
     const QString pictures = toQString(description.pictureFolder);
+    std::map<QString, Picture> read;
     const auto pictureOf = [&](std::string_view name) {
         const QString file = pictures + toQString(name);
         if (!QFile::exists(file))
             throw std::logic_error("missing picture " + std::string(name));
-        return Picture(file);
+        return read.try_emplace(file, file).first->second;
     };
 
     std::vector<std::pair<int, QWidget*>> focusOrder;
