@@ -22,6 +22,13 @@ bool PictureWidget::hidesWhatLiesBehind() const
     return !picture_.seeThrough() && size.width() >= width() && size.height() >= height();
 }
 
+void PictureWidget::resizeEvent(QResizeEvent*)
+{
+    // Qt then paints nothing behind the widget, and no picture there is read
+    // only to be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent, hidesWhatLiesBehind());
+}
+
 void PictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

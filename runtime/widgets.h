@@ -27,6 +27,7 @@ public:
     bool hidesWhatLiesBehind() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
