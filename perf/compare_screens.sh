@@ -14,11 +14,7 @@ old=${1:-main}
 
 work=$(mktemp -d)
 xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 mkdir "$work/old-source"
 git -C "$root" archive "$old" | tar -x -C "$work/old-source"
