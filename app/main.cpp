@@ -5,6 +5,7 @@
 #include "fatal_error.h"
 #include "form.h"
 #include "message_box.h"
+#include "picture.h"
 #include "random_source.h"
 #include "start_up_fault_exit.h"
 #include "vantorix.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
 
@@ -41,7 +43,7 @@ int main(int argc, char* argv[])
     vx::Form form(vx::vantorixWindow(), dispatcher, translator.language());
     QIcon icon;
     for (const char* image : {":/pictures/icon16.png", ":/pictures/icon32.png"})
-        icon.addFile(QString::fromLatin1(image));
+        icon.addPixmap(QPixmap::fromImage(vx::readPicture(QString::fromLatin1(image))));
     form.window().setWindowIcon(icon);
 
     vx::ClockRandom random;

@@ -1,78 +1,91 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantorix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time, resident memory and idle CPU of the game, side by side with a
-# minimal Qt Widgets window of the same size, measured in one run on a private
-# X server, in alternating runs.
-#   perf/compare_with_minimal_window.sh [build/app/vantorix] [runs]
-# Prints medians and ratios as a Markdown table.
+# What the game's start costs beside a Qt Widgets window of the same size
+# with one label (the least a Qt program that shows some text does), on a
+# private X server: CPU time (user and system, every thread) and resident
+# memory up to the first map of the window, and again once its first frame is
+# drawn. The programs take turns, run after run; the table gives medians and
+# each program's ratio to the one-label window.
+#   perf/compare_with_minimal_window.sh [--runs N] [--instructions] [GAME...]
+# GAME is build/app/vantorix unless given; name more than one (say, a build
+# from before a change) to measure them in the same runs.
+# --instructions counts instructions under Callgrind instead of timing: the
+# same on a busy machine, but blind to the kernel's share. Needs valgrind.
+# A benchmark, not a test: it passes no verdict.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$(realpath "${1:-$here/../build/app/vantorix}")
-runs=${2:-7}
+runs="" instructions=false games=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) runs=$2; shift 2 ;;
+        --instructions) instructions=true; shift ;;
+        -*) echo "usage: $0 [--runs N] [--instructions] [GAME...]" >&2; exit 2 ;;
+        *) games+=("$(realpath "$1")"); shift ;;
+    esac
+done
+[ ${#games[@]} -gt 0 ] || games=("$(realpath "$here/../build/app/vantorix")")
+if $instructions; then runs=${runs:-3}; else runs=${runs:-11}; fi
 source "$here/../tests/xvfb_session.sh"
 
 work=$(mktemp -d)
-cat >"$work/main.cpp" <<'CPP'
-#include <QApplication>
-#include <QWidget>
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("minimal");
-    window.resize(689, 585);
-    window.show();
-    return QApplication::exec();
-}
-CPP
-cat >"$work/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(minimal CXX)
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_executable(minimal main.cpp)
-target_link_libraries(minimal PRIVATE Qt6::Widgets)
-CMAKE
-cmake -S "$work" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+trap 'rm -rf "$work"' EXIT
+cmake -S "$here" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/build" >/dev/null
-minimal=$work/build/minimal
+programs=("$work/build/one_label_window" "${games[@]}")
 
 start_xvfb
-ticks_per_second=$(getconf CLK_TCK)
+trap 'stop_session; rm -rf "$work"' EXIT
 
-# One run: milliseconds to the first mapped window, resident kB 2 s after
-# start, CPU milliseconds used over the 5 s after that.
+# One run of program number $1: four numbers, to the first map and to the
+# first frame: CPU ms, resident kB, CPU ms, resident kB. Under Callgrind,
+# millions of instructions instead of CPU ms, and no memory figures.
 measure() {
-    local started ms rss cpu_before cpu_after pid
-    started=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.005; done
-    ms=$(( ($(date +%s%N) - started) / 1000000 ))
-    sleep "$(awk -v ms="$ms" 'BEGIN { s = 2 - ms / 1000; print (s > 0 ? s : 0) }')"
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-    cpu_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    sleep 5
-    cpu_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$ms $rss $(( (cpu_after - cpu_before) * 1000 / ticks_per_second ))"
+    local program=${programs[$1]} out=$work/callgrind.out
+    if ! $instructions; then
+        "$work/build/first_map" "$program" | awk '{ printf "%.2f %d %.2f %d\n", $1 / 1e6, $2, $3 / 1e6, $4 }'
+        return
+    fi
+    local counts=()
+    for mode in --stop-at-map ""; do
+        rm -f "$out"
+        # shellcheck disable=SC2086 # $mode is one word or none
+        "$work/build/first_map" $mode valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null
+        counts+=("$(awk '/^totals:/ { printf "%.1f", $2 / 1e6 }' "$out")")
+    done
+    echo "${counts[0]} - ${counts[1]} -"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-
-: >"$work/game" ; : >"$work/minimal"
 for _ in $(seq "$runs"); do
-    measure "$minimal" >>"$work/minimal"
-    measure "$game" >>"$work/game"
+    for i in "${!programs[@]}"; do
+        measure "$i" >>"$work/runs.$i"
+    done
 done
 
-column_median() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
-printf '| figure | Vantorix | minimal window | ratio |\n|---|---|---|---|\n'
-for row in "start to first window (ms):1" "resident memory after 2 s (kB):2" "CPU over 5 s idle (ms):3"; do
-    label=${row%:*} c=${row##*:}
-    g=$(column_median game "$c") m=$(column_median minimal "$c")
-    ratio=$(awk -v g="$g" -v m="$m" 'BEGIN { printf (m > 0 ? "%.2f" : "-"), g / m }')
-    printf '| %s | %s | %s | %s |\n' "$label" "$g" "$m" "$ratio"
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+column_median() { awk -v c="$2" '{ print $c }' "$work/runs.$1" | median; }
+
+if $instructions; then
+    rows=("instructions to the first map (millions):1" "instructions to the first frame (millions):3")
+else
+    rows=("CPU time to the first map (ms):1" "resident memory at the first map (kB):2"
+          "CPU time to the first frame (ms):3" "resident memory after the first frame (kB):4")
+fi
+header="| figure | one-label window |" rule="|---|---|"
+for game in "${games[@]}"; do
+    header+=" ${game#"$PWD/"} | ratio |" rule+="---|---|"
 done
-echo "($runs alternating runs each, medians)"
-rm -rf "$work"
+echo "$header"
+echo "$rule"
+for row in "${rows[@]}"; do
+    label=${row%:*} c=${row##*:}
+    base=$(column_median 0 "$c")
+    line="| $label | $base |"
+    for i in "${!games[@]}"; do
+        value=$(column_median $((i + 1)) "$c")
+        line+=" $value | $(awk -v g="$value" -v m="$base" 'BEGIN { printf "%.3f", g / m }') |"
+    done
+    echo "$line"
+done
+echo
+echo "($runs runs of each, taking turns; medians)"

@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,19 +28,10 @@ constexpr char standInProperty[] = "vantorixStandIn";
 
 bool opaque(const QWidget& widget)
 {
-    if (const auto* picture = dynamic_cast<const PictureWidget*>(&widget)) {
-        const QPixmap& pixmap = picture->picture();
-        if (pixmap.width() < widget.width() || pixmap.height() < widget.height())
-            return false;
-        if (!pixmap.hasAlphaChannel())
-            return true;
-        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < widget.height(); ++y)
-            for (int x = 0; x < widget.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) < 255)
-                    return false;
-        return true;
-    }
+    // Judged without decoding a pixel: decoding here would cost, before the
+    // window first shows, pictures it may not show.
+    if (const auto* picture = dynamic_cast<const PictureWidget*>(&widget))
+        return picture->hidesWhatLiesBehind();
     return widget.autoFillBackground() || dynamic_cast<const QAbstractButton*>(&widget);
 }
 

@@ -92,7 +92,9 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
     paint(window, 0, description.backColour);
     window.setFont(fontFor(description.font, description.standInFaces));
 
+    // Controls that show the same file share one picture, read once.
     const QString pictures = toQString(description.pictureFolder);
+    std::map<QString, Picture> read;
     const auto pictureOf = [&](std::string_view name) {
         if (!language.isEmpty()) {
             const QString inLanguage = pictures + language + u'/' + toQString(name);
@@ -102,7 +104,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
         const QString file = pictures + toQString(name);
         if (!QFile::exists(file))
             throw std::logic_error("missing picture " + std::string(name));
-        return Picture(file);
+        return read.try_emplace(file, file).first->second;
     };
 
     std::vector<std::pair<int, QWidget*>> focusOrder;

@@ -10,44 +10,30 @@
 
 namespace vx {
 
-Picture::Picture(QString file)
-    : file_(std::move(file))
-{
-}
-
-const QPixmap& Picture::normal() const
-{
-    if (!normal_)
-        normal_.emplace(file_);
-    return *normal_;
-}
-
-const QPixmap& Picture::sharp() const
-{
-    if (!sharp_) {
-        const qsizetype dot = file_.lastIndexOf(u'.');
-        sharp_.emplace(dot < 0 ? file_ + "@2x" : file_.left(dot) + "@2x" + file_.mid(dot));
-        sharp_->setDevicePixelRatio(2);
-    }
-    return *sharp_;
-}
-
-const QPixmap& Picture::forRatio(qreal devicePixelRatio) const
-{
-    return devicePixelRatio > 1 && !sharp().isNull() ? sharp() : normal();
-}
-
 PictureWidget::PictureWidget(Picture picture, QWidget* parent)
     : QWidget(parent)
     , picture_(std::move(picture))
 {
 }
 
+bool PictureWidget::hidesWhatLiesBehind() const
+{
+    const QSize size = picture_.size();
+    return !picture_.seeThrough() && size.width() >= width() && size.height() >= height();
+}
+
+void PictureWidget::resizeEvent(QResizeEvent*)
+{
+    // Qt then paints nothing behind the widget, and no picture there is read
+    // only to be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent, hidesWhatLiesBehind());
+}
+
 void PictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // matters only where the ratio is neither 1 nor 2
-    painter.drawPixmap(0, 0, picture_.forRatio(devicePixelRatioF()));
+    painter.drawImage(0, 0, picture_.forRatio(devicePixelRatioF()));
 }
 
 PictureButton::PictureButton(Picture picture, QColor face, QWidget* parent)
@@ -74,13 +60,13 @@ void PictureButton::paintEvent(QPaintEvent*)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    const QPixmap& picture = picture_.forRatio(devicePixelRatioF());
+    const QImage& picture = picture_.forRatio(devicePixelRatioF());
     const QSize size = picture.deviceIndependentSize().toSize();
     QPoint at((r.width() - size.width()) / 2, (r.height() - size.height()) / 2);
     if (down)
         at += QPoint(1, 1);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(at, picture);
+    painter.drawImage(at, picture);
 
     if (hasFocus()) {
         QPen dotted(face_.lighter(250));

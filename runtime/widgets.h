@@ -5,47 +5,29 @@
 
 // The Qt widgets behind the control kinds that Qt has no exact match for.
 
+#include "picture.h"
+
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
-#include <optional>
-
 namespace vx {
-
-// A picture, and where there is one the same picture drawn at twice the
-// resolution (device pixel ratio 2) for screens of high pixel density.
-// Each is read from its file only when first asked for: a control hidden
-// until late in a game costs nothing at start-up, and an ordinary screen
-// never holds the sharp ones in memory.
-class Picture {
-public:
-    // From a file, e.g. "back.png"; the sharp one is "back@2x.png" beside it.
-    explicit Picture(QString file);
-    const QString& file() const { return file_; }
-    const QPixmap& normal() const;
-    const QPixmap& sharp() const;
-    // The sharp one on a screen with more than one device pixel to the
-    // pixel, when there is one; else the normal one.
-    const QPixmap& forRatio(qreal devicePixelRatio) const;
-
-private:
-    QString file_;
-    mutable std::optional<QPixmap> normal_;
-    mutable std::optional<QPixmap> sharp_;
-};
 
 // Draws its picture at natural size in its top-left corner; transparent
 // picture pixels show what lies behind.
 class PictureWidget final : public QWidget {
 public:
     PictureWidget(Picture picture, QWidget* parent);
-    const QPixmap& picture() const { return picture_.normal(); }
+    const QImage& picture() const { return picture_.normal(); }
     const Picture& pictures() const { return picture_; }
+    // True where its picture covers it with opaque pixels, as the picture
+    // file's header tells: nothing is decoded to know.
+    bool hidesWhatLiesBehind() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -57,7 +39,7 @@ private:
 class PictureButton final : public QAbstractButton {
 public:
     PictureButton(Picture picture, QColor face, QWidget* parent);
-    const QPixmap& picture() const { return picture_.normal(); }
+    const QImage& picture() const { return picture_.normal(); }
     const Picture& pictures() const { return picture_; }
 
 protected:

@@ -242,6 +242,8 @@ private slots:
     void sizeAndTransparency();
     void sharpPictures_data();
     void sharpPictures();
+    void storedInTheSmallestExactFormat_data();
+    void storedInTheSmallestExactFormat();
     void everyPictureDiffers();
     void scopePanel_data();
     void scopePanel();
@@ -388,6 +390,36 @@ void PicturesTest::sharpPictures()
     }
     const double mean = difference / (3.0 * normal.width() * normal.height());
     QVERIFY2(mean < 3, qPrintable(QString("mean difference %1").arg(mean)));
+}
+
+void PicturesTest::storedInTheSmallestExactFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : windowNames() + inLanguages()) {
+        QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow(qPrintable(sharpName(name))) << sharpName(name);
+    }
+}
+
+// The game holds each picture as its file stores it: with a palette where
+// 256 colours or fewer hold it, else in 24 bits; an alpha channel only where
+// a pixel is see-through, for the game tells from the file's header alone
+// whether a picture hides what lies behind it.
+void PicturesTest::storedInTheSmallestExactFormat()
+{
+    QFETCH(QString, name);
+    const QImage stored(committed(name));
+    QSet<QRgb> colours;
+    bool seeThrough = false;
+    const QImage pixels = stored.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            colours.insert(pixels.pixel(x, y));
+            seeThrough = seeThrough || qAlpha(pixels.pixel(x, y)) < 255;
+        }
+    }
+    QCOMPARE(stored.format(), colours.size() <= 256 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    QCOMPARE(stored.hasAlphaChannel(), seeThrough);
 }
 
 // No two pictures alike, and each language's lettered pictures lettered

@@ -43,6 +43,18 @@ class WindowTest : public QObject {
 
     QWidget& widgetOf(const ControlDescription& d) { return form->widget(d.name, d.index); }
 
+    // The picture a control shows, if it shows one.
+    const Picture* pictureOf(const ControlDescription& d)
+    {
+        if (d.kind == ControlKind::Timer)
+            return nullptr;
+        if (auto* image = dynamic_cast<PictureWidget*>(&widgetOf(d)))
+            return &image->pictures();
+        if (auto* button = dynamic_cast<PictureButton*>(&widgetOf(d)))
+            return &button->pictures();
+        return nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -139,18 +151,11 @@ private slots:
     void picturesAreDrawnAtTheirOwnSize()
     {
         for (const auto& d : window.controls) {
-            if (d.kind == ControlKind::Timer)
+            const Picture* picture = pictureOf(d);
+            if (!picture)
                 continue;
-            const Picture* picture = nullptr;
-            QSize face(0, 0); // a button's face is a few pixels larger than its picture
-            if (auto* image = dynamic_cast<PictureWidget*>(&widgetOf(d))) {
-                picture = &image->pictures();
-            } else if (auto* button = dynamic_cast<PictureButton*>(&widgetOf(d))) {
-                picture = &button->pictures();
-                face = QSize(d.name == "Gogo" ? 3 : 7, 3);
-            } else {
-                continue;
-            }
+            // A button's face is a few pixels larger than its picture.
+            const QSize face = d.kind != ControlKind::CommandButton ? QSize(0, 0) : QSize(d.name == "Gogo" ? 3 : 7, 3);
             const QByteArray name = nameOf(d).toUtf8();
             const QSize size = picture->normal().size();
             QVERIFY2(size + face == widgetOf(d).size(), name);
@@ -161,6 +166,40 @@ private slots:
             QVERIFY2(&picture->forRatio(1) == &picture->normal(), name);
             QVERIFY2(&picture->forRatio(1.5) == &picture->sharp() && &picture->forRatio(2) == &picture->sharp(), name);
         }
+    }
+
+    // Each picture is held as its file stores it, 8 bits a pixel with a
+    // palette or 24, never the 32 of a picture made ready to draw. Its file
+    // header, which tells before anything is decoded whether the picture
+    // hides what lies behind it, says what its pixels say.
+    void picturesAreHeldAsTheirFilesStoreThem()
+    {
+        for (const auto& d : window.controls) {
+            const Picture* picture = pictureOf(d);
+            if (!picture)
+                continue;
+            const QByteArray name = nameOf(d).toUtf8();
+            for (const QImage* held : {&picture->normal(), &picture->sharp()})
+                QVERIFY2(held->format() == QImage::Format_Indexed8 || held->format() == QImage::Format_RGB888, name);
+            QVERIFY2(picture->size() == picture->normal().size(), name);
+            QVERIFY2(picture->seeThrough() == picture->normal().hasAlphaChannel(), name);
+        }
+    }
+
+    // Qt's own PNG reader reads the pictures; left to guess the format, Qt
+    // would load every image format plugin it has, Qt Svg and libjpeg with
+    // them, before the window first shows.
+    void picturesLoadNoImageFormatPlugin()
+    {
+        form->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form->window()));
+        for (const auto& d : window.controls)
+            if (const Picture* picture = pictureOf(d))
+                QVERIFY(!picture->sharp().isNull());
+        QFile maps("/proc/self/maps");
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps here to list the libraries loaded");
+        QVERIFY(!maps.readAll().contains("/imageformats/"));
     }
 
     // One comet picture, read once, serves all five comets.

@@ -19,6 +19,57 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <map>
+
+namespace {
+
+// The picture in the smallest format that holds it exactly, as its file
+// stores it and the game holds it: an 8-bit palette where it has 256 colours
+// or fewer, each opaque or wholly see-through (these first, so that the
+// palette's transparency is short); 24-bit where it has more and all are
+// opaque. A picture that is opaque keeps no alpha channel. Any other as
+// painted.
+QImage compact(const QImage& painted)
+{
+    if (painted.depth() < 32) {
+        return painted;
+    }
+    const QImage argb = painted.convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, uchar> colours;
+    bool opaque = true;
+    bool partlySeeThrough = false;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            opaque = opaque && alpha == 255;
+            partlySeeThrough = partlySeeThrough || (alpha != 0 && alpha != 255);
+            if (colours.size() <= 256) {
+                colours.emplace(line[x], 0);
+            }
+        }
+    }
+    if (colours.size() <= 256 && !partlySeeThrough) {
+        QList<QRgb> table;
+        for (auto& [colour, index] : colours) {
+            index = static_cast<uchar>(table.size());
+            table << colour;
+        }
+        QImage indexed(argb.size(), QImage::Format_Indexed8);
+        indexed.setColorTable(table);
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            uchar* out = indexed.scanLine(y);
+            for (int x = 0; x < argb.width(); ++x) {
+                out[x] = colours.at(in[x]);
+            }
+        }
+        return indexed;
+    }
+    return opaque ? argb.convertToFormat(QImage::Format_RGB32) : painted;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -57,7 +108,7 @@ int main(int argc, char* argv[])
     };
     for (const Picture& picture : paintAll()) {
         const QString path = pathFor(picture.fileName);
-        if (!picture.image.save(path, "PNG")) {
+        if (!compact(picture.image).save(path, "PNG")) {
             std::fprintf(stderr, "vantorix-painter: cannot write %s\n", qPrintable(path));
             return 1;
         }
