@@ -93,9 +93,12 @@ void RaisedLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    // What QLabel does for plain text, one rectangle higher.
+    // What QLabel does for plain text, from a top edge that much higher.
+    // The bottom edge stays: the text's rectangle also clips it, and one
+    // raised whole would cut the feet of a glyph that sits low (the "1" of
+    // the axes) inside the label.
     QPainter painter(this);
-    const QRect area = contentsRect().adjusted(margin(), margin() - raise_, -margin(), -margin() - raise_);
+    const QRect area = contentsRect().adjusted(margin(), margin() - raise_, -margin(), -margin());
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
 }

@@ -11,6 +11,7 @@
 #include "vantorix_accessibility.h"
 #include "vantorix_window.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <array>
@@ -30,10 +31,12 @@ inline constexpr auto& compassFaces = vantorixCompassFaces;
 
 // The real window with the game bound to it, a scripted random sequence and
 // a message box that only records. A run-time error is recorded, not shown.
+// A language (e.g. "de") gives the window that language's pictures, as the
+// program does with the language of its catalogue.
 struct GameFixture {
-    GameFixture()
+    explicit GameFixture(const FormDescription& window = vantorixWindow(), const QString& language = {})
         : dispatcher([this](const RunTimeError& error) { fatalError = error.number(); })
-        , form(vantorixWindow(), dispatcher)
+        , form(window, dispatcher, language)
         , game(form, random, messages)
     {
     }
