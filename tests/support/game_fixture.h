@@ -30,10 +30,11 @@ inline constexpr auto& compassFaces = vantorixCompassFaces;
 
 // The real window with the game bound to it, a scripted random sequence and
 // a message box that only records. A run-time error is recorded, not shown.
+// The window shows the pictures of the language given, if any.
 struct GameFixture {
-    GameFixture()
+    explicit GameFixture(const QString& language = {})
         : dispatcher([this](const RunTimeError& error) { fatalError = error.number(); })
-        , form(vantorixWindow(), dispatcher)
+        , form(vantorixWindow(), dispatcher, language)
         , game(form, random, messages)
     {
     }
