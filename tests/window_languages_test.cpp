@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("Brazilian Portuguese") << QLocale("pt_BR") << "pt_BR" << "pt_BR";
         QTest::newRow("Russian") << QLocale("ru_RU") << "ru" << "ru";
         QTest::newRow("Portuguese of Portugal, no catalogue") << QLocale("pt_PT") << "" << "";
-        QTest::newRow("Italian, no catalogue") << QLocale("it_IT") << "" << "";
+        QTest::newRow("Latin, no catalogue") << QLocale(QLocale::Latin) << "" << "";
         QTest::newRow("English") << QLocale("en_US") << "en" << "";
         QTest::newRow("British English") << QLocale("en_GB") << "en" << "";
         QTest::newRow("C") << QLocale::c() << "" << "";
