@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
@@ -23,22 +24,36 @@
 
 int main(int argc, char* argv[])
 {
+    // The first language of the desktop's list that the program has a
+    // catalogue for; English has one too, so that a list that puts English
+    // before another language gets English. None found leaves the program in
+    // its English source texts. Loaded before the application object, so
+    // that a fault in starting it is told in the same language.
+    QTranslator translator;
+    const bool translated =
+        translator.load(QLocale(), QStringLiteral("vantorix"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+
     // Starting the platform plugin and opening the display is all the
     // application object can fail at.
-    std::optional<vx::StartUpFaultExit> startUpFault(std::in_place, argc, argv);
+    std::optional<vx::StartUpFaultExit> startUpFault(std::in_place, argc, argv, translator);
     QApplication app(argc, argv);
     startUpFault.reset();
     QApplication::setApplicationName(QStringLiteral("Vantorix"));
     QApplication::setApplicationVersion(QStringLiteral(VANTORIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vantorix.Vantorix"));
 
-    // The desktop's language, where the program has a catalogue for it;
-    // none found leaves the program in English. The window shows the
-    // pictures lettered in the same language.
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("vantorix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    // Qt's own words in the same language (the boxes' menu of Cut, Copy and
+    // Paste), from Qt's catalogues where the system has them (Debian:
+    // qt6-translations-l10n); the one installed last is asked first.
+    QTranslator qtWords;
+    if (translated && translator.language() != u"en"
+        && qtWords.load(QStringLiteral("qtbase_") + translator.language(),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtWords);
+    if (translated)
         QApplication::installTranslator(&translator);
 
+    // The window shows the pictures lettered in the catalogue's language.
     vx::Dispatcher dispatcher(vx::reportAndQuit);
     vx::Form form(vx::vantorixWindow(), dispatcher, translator.language());
     QIcon icon;

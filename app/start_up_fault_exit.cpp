@@ -5,6 +5,8 @@
 
 #include "display_probe.h"
 
+#include <QTranslator>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,13 +29,6 @@ QByteArray optionValue(int argc, char** argv, const char* option)
     return {};
 }
 
-QString shown(const char* name)
-{
-    const QByteArray value = qgetenv(name);
-    return value.isEmpty() ? QStringLiteral("%1 unset").arg(QLatin1String(name))
-                           : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(value));
-}
-
 void printLine(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -42,8 +37,9 @@ void printLine(const QString& line)
 
 } // namespace
 
-StartUpFaultExit::StartUpFaultExit(int argc, char** argv)
-    : platformOption_(optionValue(argc, argv, "-platform"))
+StartUpFaultExit::StartUpFaultExit(int argc, char** argv, const QTranslator& catalogue)
+    : catalogue_(catalogue)
+    , platformOption_(optionValue(argc, argv, "-platform"))
     , displayOption_(optionValue(argc, argv, "-display"))
 {
     live_ = this;
@@ -85,11 +81,33 @@ bool StartUpFaultExit::noDisplay() const
 #endif
 }
 
-QString StartUpFaultExit::noDisplayExplanation()
+// The application object, which installs catalogues, is not there yet: the
+// catalogue is asked directly.
+QString StartUpFaultExit::translated(const char* line) const
 {
-    return QStringLiteral("vantorix: no display could be opened (%1, %2); "
-                          "start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY "
-                          "to a running X11 or Wayland display")
+    const QString words = catalogue_.translate("Start-up", line);
+    return words.isEmpty() ? QString::fromUtf8(line) : words;
+}
+
+QString StartUpFaultExit::shown(const char* name) const
+{
+    const QByteArray value = qgetenv(name);
+    //: In the lines below: a setting that is not set at all, as in
+    //: "DISPLAY unset"; %1 is the setting's name.
+    return value.isEmpty() ? translated(QT_TRANSLATE_NOOP("Start-up", "%1 unset")).arg(QLatin1String(name))
+                           : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(value));
+}
+
+QString StartUpFaultExit::noDisplayExplanation() const
+{
+    //: One line on the terminal when the game is started where no display
+    //: answers: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY are set to
+    //: ("DISPLAY unset", "WAYLAND_DISPLAY=wayland-0"). DISPLAY,
+    //: WAYLAND_DISPLAY, X11 and Wayland are names; "vantorix:" stays.
+    return translated(QT_TRANSLATE_NOOP("Start-up",
+                                        "vantorix: no display could be opened (%1, %2); "
+                                        "start it from a desktop session, or set DISPLAY or "
+                                        "WAYLAND_DISPLAY to a running X11 or Wayland display"))
         .arg(shown("DISPLAY"), shown("WAYLAND_DISPLAY"));
 }
 
@@ -98,9 +116,14 @@ QString StartUpFaultExit::faultExplanation() const
     const QString asked = platformOption_.isEmpty()
         ? shown("QT_QPA_PLATFORM")
         : QStringLiteral("-platform %1").arg(QString::fromLocal8Bit(platformOption_));
-    return QStringLiteral("vantorix: Qt could not start its platform plugin (%1); check the plugin asked for "
-                          "against those Qt lists above, and that the libraries it needs are installed "
-                          "(QT_DEBUG_PLUGINS=1 names a missing one)")
+    //: One line on the terminal, under Qt's own account (in English) of why
+    //: its platform plugin did not start: %1 says which plugin was asked for
+    //: ("QT_QPA_PLATFORM=xcb"). QT_DEBUG_PLUGINS=1 is a setting; "vantorix:" stays.
+    return translated(QT_TRANSLATE_NOOP("Start-up",
+                                        "vantorix: Qt could not start its platform plugin (%1); check "
+                                        "the plugin asked for against those Qt lists above, and that "
+                                        "the libraries it needs are installed (QT_DEBUG_PLUGINS=1 "
+                                        "names a missing one)"))
         .arg(asked);
 }
 
@@ -119,7 +142,7 @@ void StartUpFaultExit::handle(QtMsgType type, const QMessageLogContext& context,
     const bool noDisplay = guard.noDisplay();
     guard.held_.giveBack();
     if (noDisplay) {
-        printLine(noDisplayExplanation());
+        printLine(guard.noDisplayExplanation());
     } else {
         std::fwrite(before.constData(), 1, size_t(before.size()), stderr);
         guard.previous_(type, context, text);

@@ -5,6 +5,8 @@
 #include "message_box.h"
 #include "vantorix.h"
 
+#include <QCoreApplication>
+
 // Submitting a guess: count it, force both numbers into 1..50 with one
 // warning, and send the scope off to the guessed cell.
 
@@ -58,8 +60,11 @@ void VantorixGame::Gogo_Click()
         xx.setText("1");
         inRange = "no";
     }
+    //: The warning box after a guess with a number outside 1 to 50; the
+    //: boxes then hold the nearest of the two. ("numers" is a typo the
+    //: English keeps; it means "numbers".) One line in a message box.
     if (inRange == "no")
-        messages_.MsgBox("The numers must be between 1 and 50");
+        messages_.MsgBox(QCoreApplication::translate("Vantorix", "The numers must be between 1 and 50"));
 
     state_.FromLeft = state_.ToLeft;
     state_.FromTop = state_.ToTop;

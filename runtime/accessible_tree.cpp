@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -43,9 +44,9 @@ QRect onScreen(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0))
 // group, which the tree leaves out.
 class GroupWidget final : public QWidget {
 public:
-    GroupWidget(QWidget& window, const AccessibleGroup& group, std::vector<QWidget*> members)
+    GroupWidget(QWidget& window, const AccessibleGroup& group, QString description, std::vector<QWidget*> members)
         : QWidget(&window)
-        , description(toQString(group.description))
+        , description(std::move(description))
         , members(std::move(members))
     {
         setObjectName(toQString(group.name));
@@ -264,23 +265,24 @@ AccessibleTree::AccessibleTree(QWidget& window, const FormDescription& descripti
     describeAgain<AccessibleFormWindow>(window);
     parts_->announcer.statusBar().setProperty(standInProperty, true);
 
+    const auto inLanguage = [&](std::string_view text) { return translated(description.accessibleContext, text); };
     for (const AccessibleText& text : description.accessibleTexts) {
         QWidget& control = widgetOf(text.control, text.index);
         if (!text.name.empty())
-            control.setAccessibleName(toQString(text.name));
+            control.setAccessibleName(inLanguage(text.name));
         if (text.description.empty())
             continue;
         if (control.focusPolicy() == Qt::NoFocus)
-            control.setAccessibleDescription(toQString(text.description));
+            control.setAccessibleDescription(inLanguage(text.description));
         else
-            parts_->help.push_back(new HelpOnce(control, toQString(text.description)));
+            parts_->help.push_back(new HelpOnce(control, inLanguage(text.description)));
     }
 
     for (const AccessibleGroup& group : description.accessibleGroups) {
         std::vector<QWidget*> members;
         for (const std::string_view member : group.members)
             members.push_back(&widgetOf(member, noIndex));
-        auto* widget = new GroupWidget(window, group, std::move(members));
+        auto* widget = new GroupWidget(window, group, inLanguage(group.description), std::move(members));
         for (QWidget* member : widget->members)
             describeAgain<AccessibleGroupMember>(*member);
         parts_->groups.push_back({widget, widget->shown(), {}});

@@ -17,8 +17,8 @@ namespace vx {
 
 // The window as a screen reader finds it, kept to what the eye sees:
 // - the window is a frame named by its title; its children are the controls
-//   in view, named and described as the window says, and a status bar that
-//   is never drawn (see Announcer);
+//   in view, named and described as the window says, in the player's
+//   language, and a status bar that is never drawn (see Announcer);
 // - a picture covered by an opaque control in front of it is not in view;
 // - a group of pictures that take turns in one place reads as one object,
 //   named by the member that shows; the members themselves are not there;

@@ -11,8 +11,10 @@ namespace vx {
 
 void reportAndQuit(const RunTimeError& error)
 {
-    showModalMessage(QApplication::applicationName(),
-                     QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description()));
+    //: The box that reports an error in the program before it ends: the
+    //: error's number, then its description (e.g. "Overflow") below it.
+    const QString text = QCoreApplication::translate("Run-time error", "Run-time error '%1':\n\n%2");
+    showModalMessage(QApplication::applicationName(), text.arg(error.number()).arg(error.description()));
     QApplication::exit(1);
 }
 

@@ -60,6 +60,16 @@ Qt::CursorShape cursorOf(MousePointer pointer)
     return Qt::ArrowCursor;
 }
 
+// The control's own font, or the one it takes in the language.
+const FontDescription& fontIn(const FormDescription& description, const ControlDescription& control,
+                              const QString& language)
+{
+    for (const FontInLanguage& f : description.fontsInLanguages)
+        if (f.control == control.name && toQString(f.language) == language)
+            return f.font;
+    return control.font;
+}
+
 } // namespace
 
 struct Form::Parts {
@@ -86,7 +96,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
     : parts_(std::make_unique<Parts>(Parts{dispatcher, std::make_unique<QWidget>(), {}, {}, {}, {}, {}}))
 {
     QWidget& window = *parts_->window;
-    window.setWindowTitle(toQString(description.caption));
+    window.setWindowTitle(translated(description.name, description.caption));
     window.resize(description.clientWidth / static_cast<int>(twipsPerPixel),
                   description.clientHeight / static_cast<int>(twipsPerPixel));
     paint(window, 0, description.backColour);
@@ -132,7 +142,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
             label->setFocusPolicy(Qt::NoFocus);
             widget = label;
             control = std::make_unique<Label>(*label, left, top, width, height);
-            label->setText(toQString(d.text));
+            label->setText(translated(description.name, d.text));
             break;
         }
         case ControlKind::TextBox: {
@@ -179,8 +189,9 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
         }
 
         if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox || d.kind == ControlKind::CommandButton) {
-            if (!d.font.face.empty())
-                widget->setFont(fontFor(d.font, description.standInFaces));
+            const FontDescription& font = fontIn(description, d, language);
+            if (!font.face.empty())
+                widget->setFont(fontFor(font, description.standInFaces));
             if (auto* label = dynamic_cast<RaisedLabel*>(widget))
                 label->setRaise(raiseOf(label->font()));
             paint(*widget, d.foreColour, d.backColour);

@@ -23,9 +23,11 @@ class Dispatcher;
 // state, stacked front to back as listed, reachable by name.
 class Form {
 public:
-    // Given a language (e.g. "de", "pt_BR"), a control shows the picture
+    // The texts are shown as the installed catalogues translate them. Given
+    // their language (e.g. "de", "pt_BR"), a control shows the picture
     // "<picture folder><language>/<file>" where the window has one, else
-    // "<picture folder><file>"; no language means the latter always.
+    // "<picture folder><file>"; no language means the latter always. A
+    // control takes the font the window names for it in that language, if any.
     Form(const FormDescription& description, Dispatcher& dispatcher, const QString& language = {});
     ~Form();
     Form(const Form&) = delete;

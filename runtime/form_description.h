@@ -11,7 +11,9 @@ namespace vx {
 
 // A window and its controls as plain data: what the forms runtime builds a
 // window from. Positions and sizes are whole twips (15 per pixel); colours
-// are 0xBBGGRR, blue in the high byte.
+// are 0xBBGGRR, blue in the high byte. Texts are the English source texts;
+// the window shows them in the player's language, as the installed
+// catalogues translate them (see FormDescription).
 
 using Twips = int;
 using BgrColour = std::uint32_t;
@@ -36,6 +38,14 @@ struct FontDescription {
 struct StandInFace {
     std::string_view face{};
     std::string_view file{};
+};
+
+// The font a control takes in one language instead of its own, where that
+// language's words do not fit the control at the window's size.
+struct FontInLanguage {
+    std::string_view control{};
+    std::string_view language{}; // as the catalogue names it, e.g. "de", "pt_BR"
+    FontDescription font{};
 };
 
 inline constexpr int noIndex = -1;
@@ -76,6 +86,9 @@ struct AccessibleGroup {
     std::span<const std::string_view> members{};
 };
 
+// The caption and the labels' captions are translated in the context named as
+// the window (its name); the accessible names and descriptions in a context
+// of their own.
 struct FormDescription {
     std::string_view name{};
     std::string_view caption{};
@@ -87,6 +100,8 @@ struct FormDescription {
     std::span<const StandInFace> standInFaces{};
     std::span<const AccessibleText> accessibleTexts{};
     std::span<const AccessibleGroup> accessibleGroups{};
+    std::string_view accessibleContext{};
+    std::span<const FontInLanguage> fontsInLanguages{};
 };
 
 } // namespace vx

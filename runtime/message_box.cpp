@@ -5,6 +5,7 @@
 
 #include "dispatcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -31,6 +32,10 @@ void showModalMessage(const QString& title, const QString& prompt, const QString
 {
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // In the player's language whether or not the system has Qt's own
+    // catalogues, which also name this button.
+    //: The button that closes a message box.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Message box", "OK"));
     // A screen reader reads the box's text by the label's name; the prompt
     // ends as a sentence there, so that it is not run into the next one.
     if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); text && !alsoHeard.isEmpty()) {

@@ -11,7 +11,8 @@ namespace vx {
 
 class Dispatcher;
 
-// The one message box the game shows: a prompt and an OK button.
+// The one message box the game shows: a prompt and an OK button, the button
+// named in the player's language.
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;

@@ -14,19 +14,23 @@ namespace vx {
 // dispatcher that called the procedure reports it and the program ends.
 class RunTimeError : public std::exception {
 public:
-    RunTimeError(int number, QString description);
+    // The description in English, marked for translation in the context
+    // "Run-time error".
+    RunTimeError(int number, const char* description);
 
     static RunTimeError overflow();
     static RunTimeError subscriptOutOfRange();
     static RunTimeError divisionByZero();
 
     int number() const { return number_; }
-    const QString& description() const { return description_; }
+    // In the player's language.
+    QString description() const;
+    // In English.
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
     int number_;
-    QString description_;
+    const char* description_;
     std::string what_;
 };
 

@@ -32,9 +32,6 @@ QString said(QWidget& widget, QAccessible::Text text)
 
 bool showing(QWidget& widget) { return !accessibleOf(widget)->state().invisible; }
 
-// The draw that reveals the given sky view on arrival.
-constexpr double drawOfView(int view) { return (view - 1 + 0.5) / 19.0; }
-
 // The game with its narration, played as the window plays it: clicks on the
 // buttons and ticks of the real timers, each through the dispatcher; and
 // every report the window makes, recorded.

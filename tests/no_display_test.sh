@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Vantorix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A fault at start-up ends the program with status 1, not an abort, and says
-# which fault it was. Without a display: exactly one line, with none named,
-# with X11 or Wayland displays that nobody serves, and with XDG_RUNTIME_DIR
-# unset (where libwayland writes a line of its own). With a platform plugin
-# that does not exist, display or not: Qt's own account, naming the plugin
-# and listing those there are, once, and one line of ours.
+# which fault it was, in the desktop's language. Without a display: exactly
+# one line, with none named, with X11 or Wayland displays that nobody
+# serves, and with XDG_RUNTIME_DIR unset (where libwayland writes a line of
+# its own). With a platform plugin that does not exist, display or not: Qt's
+# own account, naming the plugin and listing those there are, once, and one
+# line of ours.
 # The cases that need an X server or Qt's Wayland plugin are left out where
 # those are missing, and the test then reports itself skipped.
 set -euo pipefail
@@ -76,6 +77,16 @@ bad_plugin() { # description, then env arguments with QT_QPA_PLATFORM=xcbb
 
 no_display "nothing named"
 no_display "X11 display :$unserved unserved" DISPLAY=":$unserved"
+
+# The line is in the desktop's language; Qt reads that even where the C
+# library has no such locale.
+run LANGUAGE=de DISPLAY=":$unserved"
+german="vantorix: Es konnte keine Anzeige geöffnet werden (DISPLAY=:$unserved, WAYLAND_DISPLAY nicht gesetzt); "
+if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != "$german"* ]]; then
+    verdict "in German, X11 display :$unserved unserved" "not the one line in German saying there is no display"
+else
+    verdict "in German, X11 display :$unserved unserved" ""
+fi
 no_display "both unserved" DISPLAY=":$unserved" WAYLAND_DISPLAY=vantorix-nowhere
 bad_plugin "plugin xcbb, no display" QT_QPA_PLATFORM=xcbb
 

@@ -3,8 +3,8 @@
 
 // The window in the player's language: with the catalogue the desktop's
 // language finds, the lettered pictures are that language's and every other
-// picture the English one; with none, all are English; no picture of
-// another language is ever taken. The script face's stand-ins letter Latin
+// picture the English one; with English's or none, all are English; no
+// picture of another language is ever taken. The script face's stand-ins letter Latin
 // from the brush script and Cyrillic from the bold italic.
 
 #include "dispatcher.h"
@@ -23,6 +23,7 @@
 #include <QTextLayout>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
 
 using namespace vx;
@@ -99,18 +100,20 @@ private slots:
     void picturesFollowTheCatalogue_data()
     {
         QTest::addColumn<QLocale>("desktop");
-        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("language"); // of the lettered pictures
         // clang-format off
-        QTest::newRow("German") << QLocale("de_DE") << "de";
-        QTest::newRow("Swiss German") << QLocale("de_CH") << "de";
-        QTest::newRow("French") << QLocale("fr_FR") << "fr";
-        QTest::newRow("Spanish") << QLocale("es_MX") << "es";
-        QTest::newRow("Brazilian Portuguese") << QLocale("pt_BR") << "pt_BR";
-        QTest::newRow("Russian") << QLocale("ru_RU") << "ru";
-        QTest::newRow("Portuguese of Portugal, no catalogue") << QLocale("pt_PT") << "";
-        QTest::newRow("Italian, no catalogue") << QLocale("it_IT") << "";
-        QTest::newRow("English") << QLocale("en_US") << "";
-        QTest::newRow("C") << QLocale::c() << "";
+        QTest::newRow("German") << QLocale("de_DE") << "de" << "de";
+        QTest::newRow("Swiss German") << QLocale("de_CH") << "de" << "de";
+        QTest::newRow("French") << QLocale("fr_FR") << "fr" << "fr";
+        QTest::newRow("Spanish") << QLocale("es_MX") << "es" << "es";
+        QTest::newRow("Brazilian Portuguese") << QLocale("pt_BR") << "pt_BR" << "pt_BR";
+        QTest::newRow("Russian") << QLocale("ru_RU") << "ru" << "ru";
+        QTest::newRow("Portuguese of Portugal, no catalogue") << QLocale("pt_PT") << "" << "";
+        QTest::newRow("Latin, no catalogue") << QLocale(QLocale::Latin) << "" << "";
+        QTest::newRow("English") << QLocale("en_US") << "en" << "";
+        QTest::newRow("British English") << QLocale("en_GB") << "en" << "";
+        QTest::newRow("C") << QLocale::c() << "" << "";
         // clang-format on
     }
 
@@ -119,13 +122,14 @@ private slots:
     void picturesFollowTheCatalogue()
     {
         QFETCH(QLocale, desktop);
+        QFETCH(QString, catalogue);
         QFETCH(QString, language);
         QLocale::setDefault(desktop);
-        QTranslator catalogue;
-        QCOMPARE(catalogue.load(QLocale(), "vantorix", "_", ":/i18n"), !language.isEmpty());
-        QCOMPARE(catalogue.language(), language);
+        QTranslator translator;
+        QCOMPARE(translator.load(QLocale(), "vantorix", "_", ":/i18n"), !catalogue.isEmpty());
+        QCOMPARE(translator.language(), catalogue);
 
-        const Form form(vantorixWindow(), *dispatcher, catalogue.language());
+        const Form form(vantorixWindow(), *dispatcher, translator.language());
         int lettered = 0;
         for (const auto& [name, picture] : picturesOf(form)) {
             const bool inLanguage = !language.isEmpty() && letteredPictures.contains(name);
@@ -140,19 +144,64 @@ private slots:
         QCOMPARE(lettered, language.isEmpty() ? 0 : 4);
     }
 
-    // Every catalogue the program has comes with its lettered pictures.
+    // Every catalogue the program has comes with its lettered pictures but
+    // English's, whose pictures are the ones without a language.
     void everyCatalogueHasItsPictures()
     {
         const QStringList catalogues = QDir(":/i18n").entryList({"vantorix_*.qm"});
-        QVERIFY(!catalogues.isEmpty());
+        QVERIFY(catalogues.contains("vantorix_en.qm"));
         for (const QString& catalogue : catalogues) {
             const QString language = catalogue.section('_', 1).section('.', 0, 0);
+            if (language == "en") {
+                QVERIFY(!QDir(":/pictures/en").exists());
+                continue;
+            }
             for (const QString& name : letteredPictures) {
                 QVERIFY2(QFile::exists(":/pictures/" + language + "/" + name), qPrintable(language + "/" + name));
                 QVERIFY2(QFile::exists(":/pictures/" + language + "/" + QString(name).replace(".png", "@2x.png")),
                          qPrintable(language + "/" + name + " at 2x"));
             }
         }
+    }
+
+    // A control takes the font the window names for it in the language it
+    // is shown in; in other languages, and other controls, keep their own.
+    void aControlTakesItsFontInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("welcomePixels");
+        QTest::newRow("the language named") << "de" << 9;
+        QTest::newRow("another language") << "fr" << 12;
+        QTest::newRow("no language") << "" << 12;
+    }
+    void aControlTakesItsFontInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, welcomePixels);
+        const std::array controls{
+            ControlDescription{.kind = ControlKind::Label,
+                               .name = "Welcome",
+                               .width = 900,
+                               .height = 900,
+                               .text = "Welcome",
+                               .font = {"MS Sans Serif", 9}},
+            ControlDescription{.kind = ControlKind::Label,
+                               .name = "Other",
+                               .width = 900,
+                               .height = 900,
+                               .text = "Other",
+                               .font = {"MS Sans Serif", 9}},
+        };
+        const std::array fonts{FontInLanguage{"Welcome", "de", {"MS Sans Serif", 6.75}}};
+        const FormDescription description{.name = "Test",
+                                          .clientWidth = 1800,
+                                          .clientHeight = 900,
+                                          .font = {"MS Sans Serif", 9},
+                                          .controls = controls,
+                                          .fontsInLanguages = fonts};
+        const Form form(description, *dispatcher, language);
+        QCOMPARE(form.widget("Welcome").font().pixelSize(), welcomePixels);
+        QCOMPARE(form.widget("Other").font().pixelSize(), 12);
     }
 
     // "Guesses:" looks as it always has: its Latin letters come from the

@@ -5,6 +5,8 @@
 
 #include "vantorix_accessibility.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace vx {
@@ -31,14 +33,28 @@ constexpr std::array standInFaces{
     StandInFace{"Matura MT Script Capitals", ":/fonts/Vollkorn-BoldItalic.ttf"},
 };
 
+// Where a language's words do not fit a control at its size.
+constexpr std::array<FontInLanguage, 0> fontsInLanguages{};
+
 constexpr bool shown = true;
 constexpr bool hidden = false;
 
+// The window's words are translated in its own context, "Vantorix"; the
+// labels that hold a number or a sign hold no words.
+
+//: The welcome at the window's left, in the window's small plain font: a
+//: box 257 pixels wide and 105 high, about eight lines of 45 letters. The ten
+//: spaces at the start indent its first line; keep them. D3-85 Rozar-Azedu is
+//: the name of the scope and stays; the English "quadrant" means a cell of
+//: the sky's grid. Where a translation cannot fit, the window description
+//: can give this label a smaller font in that language only (see
+//: TRANSLATING.md).
 constexpr std::string_view welcome =
-    "          Welcome, young Astronomy Student. It is predicted that an unknown galaxy lies "
-    "somewhere around this quadrant in the sky. Using our new state of the art galaxy compass "
-    "and the new D3-85 Rozar-Azedu, plug in different quadrants to try and find the Galaxy! "
-    "Use the Compass as your guide; it is very advanced! Happy Hunting!";
+    QT_TRANSLATE_NOOP("Vantorix",
+                      "          Welcome, young Astronomy Student. It is predicted that an unknown galaxy lies "
+                      "somewhere around this quadrant in the sky. Using our new state of the art galaxy compass "
+                      "and the new D3-85 Rozar-Azedu, plug in different quadrants to try and find the Galaxy! "
+                      "Use the Compass as your guide; it is very advanced! Happy Hunting!");
 
 // One row per kind of control, so the table below reads like the window.
 
@@ -136,7 +152,8 @@ constexpr std::array controls{
     textBox("yy",                6600,  1080,  735,  675, "1", 2, 1),
     textBox("xx",                5760,  1080,  735,  675, "1", 2, 0),
     label  ("GuessShow",         2160,  7800,  615,  495, "0", script18, green, 17),
-    label  ("Label13",            480,  7800, 1455,  495, "Guesses:", script18, green, 16),
+    //: The caption before the guess counter at the bottom left, in a brush script 24 pixels high: at most 97 pixels wide, about nine letters.
+    label  ("Label13",            480,  7800, 1455,  495, QT_TRANSLATE_NOOP("Vantorix", "Guesses:"), script18, green, 16),
     image  ("Mag",     19,       4200,  2520,  900,  900, hidden, "view19.png"),
     image  ("Mag",     18,       4200,  2520,  900,  900, hidden, "view18.png"),
     image  ("Mag",     17,       4200,  2520,  900,  900, hidden, "view17.png"),
@@ -150,7 +167,8 @@ constexpr std::array controls{
     image  ("Comet",    2,       2640,     0,  375,  390, hidden, "comet.png"),
     image  ("Comet",    1,          0,     0,  375,  390, hidden, "comet.png"),
     image  ("Comet",    0,       5280,     0,  375,  390, hidden, "comet.png"),
-    label  ("Label12",           8280,   600, 1215,  255, "Galaxy Compass", inWindowFont, darkGreen, 14),
+    //: The caption above the compass at the top right, in the window's small plain font: one line of at most 81 pixels, about fifteen letters.
+    label  ("Label12",           8280,   600, 1215,  255, QT_TRANSLATE_NOOP("Vantorix", "Galaxy Compass"), inWindowFont, darkGreen, 14),
     line   ("Line7",              360,  1680, 1200, 1680, 1),
     line   ("Line6",             1440,  1440, 4560, 1440, 1),
     line   ("Line5",              600,  1320, 3120, 1320, 1),
@@ -201,7 +219,8 @@ constexpr std::array controls{
 
 constexpr FormDescription window{
     .name = "Vantorix",
-    .caption = "Vantorix By Quillaby",
+    //: The window's title. Vantorix and Quillaby are names.
+    .caption = QT_TRANSLATE_NOOP("Vantorix", "Vantorix By Quillaby"),
     .clientWidth = 10335,
     .clientHeight = 8775,
     .backColour = darkGrey,
@@ -211,6 +230,8 @@ constexpr FormDescription window{
     .standInFaces = standInFaces,
     .accessibleTexts = vantorixAccessibleTexts,
     .accessibleGroups = vantorixAccessibleGroups,
+    .accessibleContext = vantorixAccessibleContext,
+    .fontsInLanguages = fontsInLanguages,
 };
 
 } // namespace

@@ -35,4 +35,7 @@ private:
 // The draw Int(Rnd * 50) + 1 gives this cell.
 constexpr double drawOfCell(int cell) { return (cell - 1 + 0.5) / 50.0; }
 
+// The draw that reveals this sky view on arrival, Int(Rnd * 19) + 1.
+constexpr double drawOfView(int view) { return (view - 1 + 0.5) / 19.0; }
+
 } // namespace vx::test

@@ -50,6 +50,9 @@ QStringList catalogueLanguages()
     for (const QString& file : QDir(":/i18n").entryList({"vantorix_*.qm"}, QDir::Files, QDir::Name)) {
         languages << file.section('_', 1).section('.', 0, 0);
     }
+    // English is the sources' language: its catalogue holds only plural
+    // forms, and its pictures are the ones without a language.
+    languages.removeAll("en");
     return languages;
 }
 

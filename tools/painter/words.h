@@ -18,7 +18,7 @@ struct PictureWords {
 
 PictureWords englishWords();
 
-// The languages of the compiled catalogues, e.g. "de", "pt_BR".
+// The languages of the compiled catalogues but English, e.g. "de", "pt_BR".
 QStringList catalogueLanguages();
 
 // The words in a language, from its compiled catalogue. Stops the program
