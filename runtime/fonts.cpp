@@ -61,12 +61,14 @@ QFont fontFor(const FontDescription& font, std::span<const StandInFace> standIns
     return result;
 }
 
-int raiseOf(const QFont& font)
+int raiseOf(const QFont& font, const QString& text)
 {
     if (QFontInfo(font).family() == font.families().value(0))
         return 0;
     const QFontMetrics metrics(font);
-    return std::max(0, metrics.ascent() - metrics.capHeight() - 2);
+    const int raise = std::max(0, metrics.ascent() - metrics.capHeight() - 2);
+    const int inkAboveBaseline = -metrics.tightBoundingRect(text).top();
+    return std::clamp(metrics.ascent() - inkAboveBaseline, 0, raise);
 }
 
 } // namespace vx

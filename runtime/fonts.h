@@ -22,6 +22,8 @@ QFont fontFor(const FontDescription& font, std::span<const StandInFace> standIns
 // for, so its glyphs would sit low and lose their feet at the bottom edge of
 // labels sized for the original; raised, a capital starts two pixels below
 // the label's top. Nothing for a face that is installed.
-int raiseOf(const QFont& font);
+// A letter that rises above the capitals (a swash, an accent) keeps its top:
+// the text is raised no further than its own ink allows.
+int raiseOf(const QFont& font, const QString& text);
 
 } // namespace vx

@@ -193,7 +193,7 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
             if (!font.face.empty())
                 widget->setFont(fontFor(font, description.standInFaces));
             if (auto* label = dynamic_cast<RaisedLabel*>(widget))
-                label->setRaise(raiseOf(label->font()));
+                label->setRaise(raiseOf(label->font(), label->text()));
             paint(*widget, d.foreColour, d.backColour);
         }
         widget->setObjectName(toQString(d.name));

@@ -468,7 +468,7 @@ private slots:
         QTest::newRow("one word wider than its label") << "Label13" << "right";
         QTest::newRow("a second line below its label") << "Label12" << "bottom";
         QTest::newRow("a welcome longer than its label") << "Label11" << "bottom";
-        QTest::newRow("marks above capitals") << "Label10" << "top";
+        QTest::newRow("marks above capitals, the text pushed down") << "Label10" << "bottom";
         // clang-format on
     }
     void aTooLongTranslationIsCaught()

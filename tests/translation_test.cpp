@@ -152,7 +152,7 @@ const QStringList english{
 const QStringList german{
     "Vantorix von Quillaby",
     "Versuche:",
-    "Galaxienkompass",
+    "Galaxie-Kompass",
     "          Willkommen, junge Sternforscherin, junger Sternforscher! Man vermutet, dass irgendwo in diesem "
     "Himmelsabschnitt eine unbekannte Galaxie liegt. Mit unserem hochmodernen Galaxienkompass und dem neuen D3-85 "
     "Rozar-Azedu probierst du verschiedene Felder aus, bis du die Galaxie findest! Der Kompass zeigt dir den Weg "
@@ -161,7 +161,7 @@ const QStringList german{
     "1 bis 50",
     "Los",
     "Nach rechts unten",
-    "Galaxienkompass",
+    "Galaxie-Kompass",
     "Neues Spiel. Versuche: 0. Spalte enthält 1 und Zeile enthält 1: drücke Strg+A und tippe dann eine Zahl von 1 bis 50.",
     "Nach rechts unten. Noch keine Versuche; das Fernrohr steht bei Spalte 1 Zeile 1.",
     "Die Zahlen müssen zwischen 1 und 50 liegen",
@@ -174,7 +174,7 @@ const QStringList german{
 
 const QStringList russian{
     "Vantorix от Quillaby",
-    "Ходы:",
+    "\u2009Ходы:",
     "Компас галактик",
     "          Добро пожаловать, юный астроном! Учёные предполагают, что где-то в этой части неба находится "
     "неизвестная галактика. С помощью нашего новейшего компаса галактик и нового D3-85 Rozar-Azedu вводи разные "

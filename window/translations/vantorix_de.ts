@@ -338,7 +338,7 @@
     <message>
         <source>Galaxy compass</source>
         <extracomment>The compass&apos;s description, heard after the compass&apos;s name (where the galaxy lies).</extracomment>
-        <translation>Galaxienkompass</translation>
+        <translation>Galaxie-Kompass</translation>
     </message>
 </context>
 <context>
@@ -495,7 +495,7 @@ spielen</translation>
     <message>
         <source>Galaxy Compass</source>
         <extracomment>The caption above the compass at the top right, in the window&apos;s small plain font: one line of at most 81 pixels, about fifteen letters.</extracomment>
-        <translation>Galaxienkompass</translation>
+        <translation>Galaxie-Kompass</translation>
     </message>
     <message>
         <source>Vantorix By Quillaby</source>

@@ -491,7 +491,8 @@ Again</source>
     <message>
         <source>Guesses:</source>
         <extracomment>The caption before the guess counter at the bottom left, in a brush script 24 pixels high: at most 97 pixels wide, about nine letters.</extracomment>
-        <translation>Ходы:</translation>
+        <translatorcomment>The thin space keeps the italic Х clear of the label&apos;s left edge.</translatorcomment>
+        <translation> Ходы:</translation>
     </message>
     <message>
         <source>Galaxy Compass</source>
