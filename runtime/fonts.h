@@ -12,10 +12,11 @@
 namespace vx {
 
 // The font a control asks for: its face by name first, then the built-in
-// stand-in the window names for that face, so that the fonts a machine has
-// cannot change the window. Sizes are in pixels at 96 DPI so that it is laid
-// out the same on every screen.
-QFont fontFor(const FontDescription& font, std::span<const StandInFace> standIns);
+// stand-ins the window names for that face, so that the fonts a machine has
+// cannot change the window; a further stand-in (one for another script) only
+// where the text shown needs it. Sizes are in pixels at 96 DPI so that it is
+// laid out the same on every screen.
+QFont fontFor(const FontDescription& font, std::span<const StandInFace> standIns, const QString& text = {});
 
 // How many pixels a label raises its text drawn in this font. A stand-in
 // face may leave more room above its capitals than the face it stands in

@@ -190,8 +190,10 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
 
         if (d.kind == ControlKind::Label || d.kind == ControlKind::TextBox || d.kind == ControlKind::CommandButton) {
             const FontDescription& font = fontIn(description, d, language);
-            if (!font.face.empty())
-                widget->setFont(fontFor(font, description.standInFaces));
+            if (!font.face.empty()) {
+                const auto* label = dynamic_cast<const QLabel*>(widget);
+                widget->setFont(fontFor(font, description.standInFaces, label ? label->text() : QString()));
+            }
             if (auto* label = dynamic_cast<RaisedLabel*>(widget))
                 label->setRaise(raiseOf(label->font(), label->text()));
             paint(*widget, d.foreColour, d.backColour);

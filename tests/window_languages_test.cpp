@@ -204,19 +204,44 @@ private slots:
         QCOMPARE(form.widget("Other").font().pixelSize(), 12);
     }
 
-    // "Guesses:" looks as it always has: its Latin letters come from the
-    // brush script; Cyrillic, which that face lacks, from the bold italic.
+    // "Guesses:" looks as it always has: its letters come from the brush
+    // script, and the bold italic is not even loaded for it; a caption in
+    // Cyrillic, which that face lacks, takes those letters from the bold italic.
+    void scriptLabelTakesCyrillicFromTheBoldItalic_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("latin");
+        QTest::addColumn<bool>("cyrillic");
+        QTest::newRow("English") << "Guesses:" << 8 << false;
+        QTest::newRow("Russian") << QString::fromUtf8("\u2009Ходы:") << 0 << true;
+    }
     void scriptLabelTakesCyrillicFromTheBoldItalic()
     {
-        const Form form(vantorixWindow(), *dispatcher);
-        const QFont font = form.widget("Label13").font();
+        QFETCH(QString, caption);
+        QFETCH(int, latin);
+        QFETCH(bool, cyrillic);
+        const QByteArray utf8 = caption.toUtf8();
+        const std::array controls{ControlDescription{.kind = ControlKind::Label,
+                                                     .name = "Caption",
+                                                     .width = 1500,
+                                                     .height = 500,
+                                                     .text = std::string_view(utf8.constData(), utf8.size()),
+                                                     .font = {"Matura MT Script Capitals", 18}}};
+        FormDescription description = vantorixWindow();
+        description.controls = controls;
+        description.accessibleTexts = {};
+        description.accessibleGroups = {};
+        const Form form(description, *dispatcher);
+        const QFont font = form.widget("Caption").font();
         if (QFontInfo(font).exactMatch())
             QSKIP("the asked-for face is installed");
-        const QString text = QString::fromUtf8("Guesses: Попытки:");
-        QCOMPARE(facesDrawing(font, text, 0, 8),
-                 QStringList{builtInFace(":/fonts/KaushanScript-Regular.otf", font.pixelSize())});
-        QCOMPARE(facesDrawing(font, text, 9, 7),
-                 QStringList{builtInFace(":/fonts/Vollkorn-BoldItalic.ttf", font.pixelSize())});
+        const QString script = builtInFace(":/fonts/KaushanScript-Regular.otf", font.pixelSize());
+        const QString boldItalic = builtInFace(":/fonts/Vollkorn-BoldItalic.ttf", font.pixelSize());
+        if (latin > 0)
+            QCOMPARE(facesDrawing(font, caption, 0, latin), QStringList{script});
+        QCOMPARE(font.families().contains(boldItalic.section(u' ', 0, -2)), cyrillic);
+        if (cyrillic)
+            QCOMPARE(facesDrawing(font, caption, 1, 4), QStringList{boldItalic});
     }
 };
 
