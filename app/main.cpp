@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogues.h"
 #include "dispatcher.h"
 #include "fatal_error.h"
 #include "form.h"
@@ -30,8 +31,8 @@ int main(int argc, char* argv[])
     // its English source texts. Loaded before the application object, so
     // that a fault in starting it is told in the same language.
     QTranslator translator;
-    const bool translated =
-        translator.load(QLocale(), QStringLiteral("vantorix"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    const QString language = vx::catalogueLanguageFor(QLocale().uiLanguages());
+    const bool translated = !language.isEmpty() && vx::loadCatalogue(translator, language);
 
     // Starting the platform plugin and opening the display is all the
     // application object can fail at.

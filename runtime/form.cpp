@@ -104,6 +104,8 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
 
     // Controls that show the same file share one picture, read once.
     const QString pictures = toQString(description.pictureFolder);
+    if (!language.isEmpty() && description.picturesInLanguage)
+        description.picturesInLanguage(language);
     std::map<QString, Picture> read;
     const auto pictureOf = [&](std::string_view name) {
         if (!language.isEmpty()) {

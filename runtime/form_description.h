@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+class QString;
+
 namespace vx {
 
 // A window and its controls as plain data: what the forms runtime builds a
@@ -95,7 +97,11 @@ struct FormDescription {
     Twips clientWidth = 0, clientHeight = 0;
     BgrColour backColour = 0;
     FontDescription font{};
-    std::string_view pictureFolder{};               // resource folder of the pictures, e.g. ":/pictures/"
+    std::string_view pictureFolder{}; // resource folder of the pictures, e.g. ":/pictures/"
+    // Makes a language's pictures readable in the picture folder's
+    // subfolder of that name, where they lie apart until asked for; none
+    // where every picture is always there.
+    bool (*picturesInLanguage)(const QString& language) = nullptr;
     std::span<const ControlDescription> controls{}; // front to back
     std::span<const StandInFace> standInFaces{};
     std::span<const AccessibleText> accessibleTexts{};

@@ -18,6 +18,7 @@
 // One run draws at one scale: --scale 2 puts two device pixels to the
 // window's pixel, as a high-density screen does.
 
+#include "catalogues.h"
 #include "game_fixture.h"
 
 #include <QApplication>
@@ -379,10 +380,11 @@ private slots:
     {
         QTest::addColumn<QString>("catalogue");
         QTest::newRow("English") << QString();
-        const QStringList catalogues = QDir(":/i18n").entryList({"vantorix_*.qm"}, QDir::Files, QDir::Name);
-        QVERIFY(!catalogues.isEmpty());
-        for (const QString& catalogue : catalogues)
-            QTest::newRow(qPrintable(catalogue.section('_', 1).section('.', 0, 0))) << ":/i18n/" + catalogue;
+        QStringList languages = catalogueLanguages();
+        QVERIFY(!languages.isEmpty());
+        languages.sort();
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
         QTest::newRow("pseudo-translation") << QStringLiteral(PSEUDO_CATALOGUE);
     }
 
@@ -394,7 +396,7 @@ private slots:
         const bool pseudo = catalogue == QLatin1String(PSEUDO_CATALOGUE);
         QTranslator translator;
         if (!catalogue.isEmpty()) {
-            QVERIFY2(translator.load(catalogue), qPrintable(catalogue));
+            QVERIFY2(pseudo ? translator.load(catalogue) : loadCatalogue(translator, catalogue), qPrintable(catalogue));
             QCoreApplication::installTranslator(&translator);
         }
         std::vector<Fault> faults = faultsIn(vantorixWindow(), translator.language());

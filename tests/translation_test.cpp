@@ -7,6 +7,7 @@
 // language; Russian counts in its three plural forms; and a desktop that
 // lists English before another language gets English.
 
+#include "catalogues.h"
 #include "game_fixture.h"
 #include "message_box.h"
 #include "run_time_error.h"
@@ -32,7 +33,8 @@ public:
     explicit DesktopCatalogue(const QLocale& desktop)
     {
         QLocale::setDefault(desktop);
-        if (translator_.load(QLocale(), "vantorix", "_", ":/i18n"))
+        const QString language = catalogueLanguageFor(QLocale().uiLanguages());
+        if (!language.isEmpty() && loadCatalogue(translator_, language))
             QCoreApplication::installTranslator(&translator_);
     }
     ~DesktopCatalogue()
@@ -246,9 +248,7 @@ private slots:
     void englishFirstInTheDesktopsListGetsEnglish()
     {
         QCOMPARE(QLocale::system().uiLanguages().value(0), "en-GB");
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(QLocale::system(), "vantorix", "_", ":/i18n"));
-        QCOMPARE(catalogue.language(), "en");
+        QCOMPARE(catalogueLanguageFor(QLocale::system().uiLanguages()), "en");
     }
 };
 

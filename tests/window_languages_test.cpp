@@ -7,8 +7,10 @@
 // picture of another language is ever taken. The script face's stand-ins letter Latin
 // from the brush script and Cyrillic from the bold italic.
 
+#include "catalogues.h"
 #include "dispatcher.h"
 #include "form.h"
+#include "language_pictures.h"
 #include "vantorix_window.h"
 #include "widgets.h"
 
@@ -97,6 +99,22 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // A language's catalogue and pictures lie apart until it is loaded, and
+    // loading one leaves the others unread. (First, while none is loaded.)
+    void aLanguageIsReadOnlyWhenLoaded()
+    {
+        const auto readable = [](const QString& language) {
+            return QFile::exists(":/i18n/vantorix_" + language + ".qm")
+                || QFile::exists(":/pictures/" + language + "/gogo.png");
+        };
+        QVERIFY(!readable("de") && !readable("fr"));
+        QTranslator translator;
+        QVERIFY(loadCatalogue(translator, "de"));
+        QVERIFY(loadLanguagePictures("de"));
+        QVERIFY(QFile::exists(":/i18n/vantorix_de.qm") && QFile::exists(":/pictures/de/gogo.png"));
+        QVERIFY(!readable("fr"));
+    }
+
     void picturesFollowTheCatalogue_data()
     {
         QTest::addColumn<QLocale>("desktop");
@@ -126,7 +144,9 @@ private slots:
         QFETCH(QString, language);
         QLocale::setDefault(desktop);
         QTranslator translator;
-        QCOMPARE(translator.load(QLocale(), "vantorix", "_", ":/i18n"), !catalogue.isEmpty());
+        const QString chosen = catalogueLanguageFor(QLocale().uiLanguages());
+        QCOMPARE(chosen, catalogue);
+        QCOMPARE(!chosen.isEmpty() && loadCatalogue(translator, chosen), !catalogue.isEmpty());
         QCOMPARE(translator.language(), catalogue);
 
         const Form form(vantorixWindow(), *dispatcher, translator.language());
@@ -148,14 +168,15 @@ private slots:
     // English's, whose pictures are the ones without a language.
     void everyCatalogueHasItsPictures()
     {
-        const QStringList catalogues = QDir(":/i18n").entryList({"vantorix_*.qm"});
-        QVERIFY(catalogues.contains("vantorix_en.qm"));
-        for (const QString& catalogue : catalogues) {
-            const QString language = catalogue.section('_', 1).section('.', 0, 0);
+        const QStringList languages = catalogueLanguages();
+        QVERIFY(languages.contains("en"));
+        for (const QString& language : languages) {
             if (language == "en") {
+                QVERIFY(!loadLanguagePictures(language));
                 QVERIFY(!QDir(":/pictures/en").exists());
                 continue;
             }
+            QVERIFY(loadLanguagePictures(language));
             for (const QString& name : letteredPictures) {
                 QVERIFY2(QFile::exists(":/pictures/" + language + "/" + name), qPrintable(language + "/" + name));
                 QVERIFY2(QFile::exists(":/pictures/" + language + "/" + QString(name).replace(".png", "@2x.png")),

@@ -3,6 +3,7 @@
 
 #include "vantorix_window.h"
 
+#include "language_pictures.h"
 #include "vantorix_accessibility.h"
 
 #include <QtGlobal>
@@ -226,6 +227,7 @@ constexpr FormDescription window{
     .backColour = darkGrey,
     .font = windowFont,
     .pictureFolder = ":/pictures/",
+    .picturesInLanguage = loadLanguagePictures,
     .controls = controls,
     .standInFaces = standInFaces,
     .accessibleTexts = vantorixAccessibleTexts,

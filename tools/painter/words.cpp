@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "words.h"
+#include "catalogues.h"
 
 #include <QDir>
 #include <QtGlobal>
@@ -46,10 +47,8 @@ PictureWords englishWords()
 
 QStringList catalogueLanguages()
 {
-    QStringList languages;
-    for (const QString& file : QDir(":/i18n").entryList({"vantorix_*.qm"}, QDir::Files, QDir::Name)) {
-        languages << file.section('_', 1).section('.', 0, 0);
-    }
+    QStringList languages = vx::catalogueLanguages();
+    languages.sort();
     // English is the sources' language: its catalogue holds only plural
     // forms, and its pictures are the ones without a language.
     languages.removeAll("en");
@@ -59,8 +58,8 @@ QStringList catalogueLanguages()
 PictureWords wordsIn(const QString& language)
 {
     QTranslator catalogue;
-    const QString file = QString(":/i18n/vantorix_%1.qm").arg(language);
-    if (!catalogue.load(file)) {
+    const QString file = QString("vantorix_%1").arg(language);
+    if (!vx::loadCatalogue(catalogue, language)) {
         qFatal("cannot read the catalogue %s", qPrintable(file));
     }
     const auto translated = [&](const char* source) {
