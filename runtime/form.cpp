@@ -100,7 +100,8 @@ Form::Form(const FormDescription& description, Dispatcher& dispatcher, const QSt
     window.resize(description.clientWidth / static_cast<int>(twipsPerPixel),
                   description.clientHeight / static_cast<int>(twipsPerPixel));
     paint(window, 0, description.backColour);
-    window.setFont(fontFor(description.font, description.standInFaces));
+    if (!description.font.face.empty())
+        window.setFont(fontFor(description.font, description.standInFaces));
 
     // Controls that show the same file share one picture, read once.
     const QString pictures = toQString(description.pictureFolder);

@@ -35,7 +35,13 @@ class AccessibilityRecorderPlugin final : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE "accessibility_recorder.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new vx::test::RecordingBridge; }
+    // Qt keeps the bridge to the end and never deletes it: one that lives as
+    // long as the program leaks nothing.
+    QAccessibleBridge* create(const QString&) override
+    {
+        static vx::test::RecordingBridge bridge;
+        return &bridge;
+    }
 };
 
 #include "accessibility_recorder.moc"
