@@ -286,12 +286,14 @@ def read_status_bar(orca, words, status):
     print(f"  status bar: {heard.string}")
 
 
+def windows_of(pid):
+    """The program's windows on screen."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                          capture_output=True, text=True).stdout.split()
+
+
 def window_of(pid):
-    def found():
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                                capture_output=True, text=True)
-        return result.stdout.split()[0] if result.stdout.split() else None
-    return wait_until("the game's window", found)
+    return wait_until("the game's window", lambda: next(iter(windows_of(pid)), None))
 
 
 def accessible_window():
@@ -392,7 +394,7 @@ class Speech:
         return [u for u in utterances if not self.orcas_own.match(u)]
 
 
-def play(orca, window, words, speech):
+def play(orca, game, window, words, speech):
     """A whole game from the keyboard, each guess chosen by what Orca said last.
 
     The first guess types a column out of range, to hear the warning box and
@@ -420,7 +422,10 @@ def play(orca, window, words, speech):
             keys("key", "space")
             # With no window manager on this X server, nothing gives the
             # focus back to the game's window once the box has gone; a
-            # desktop does that itself.
+            # desktop does that itself. Given while the box is still open
+            # (a loaded machine closes it late), the game would pass the
+            # focus on to the box and lose it with the box.
+            wait_until("the warning box to close", lambda: windows_of(game.pid) == [window])
             keys("windowfocus", "--sync", window)
             column = 1
         match, said_at = orca.await_saying(f"{words.arrival}|{words.find}", f"what guess {guess} found")
@@ -593,7 +598,7 @@ def main():
             read_status_bar(orca, words, filled(words.game(
                 "Narration", "%1. No guesses yet; the scope is at column %2 row %3."), compass, "1", "1"))
 
-            guesses, figures = play(orca, window, words, Speech(folder, words))
+            guesses, figures = play(orca, game, window, words, Speech(folder, words))
             play_again = words.game("Accessibility", "Play again")
             check_view_kept(listener, view, [f"image: {words.game('Accessibility', 'the galaxy')}",
                                              f"image: {words.game('Accessibility', 'Great Job!')}",
