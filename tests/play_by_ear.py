@@ -111,17 +111,18 @@ class Words:
         # find's find1 to find5, wherever the language puts them.
         direction = "|".join(map(re.escape, self.directions))
         number = r"\d+"
+        view = "|".join(map(re.escape, self.views))
         self.arrival = self.pattern(self.game("Narration", "%1. Guess %2, column %3 row %4: %5."),
-                                    direction, number, number, number, ".+", name="arrival")
+                                    direction, number, number, number, view, name="arrival")
         self.find = self.pattern(self.game("Narration", "%1! Guess %2, column %3 row %4: %5. Play again is next: "
                                                         "press Tab."),
                                  re.escape(self.game("Accessibility", "Found")), number, number, number,
                                  re.escape(self.game("Accessibility", "the galaxy")), name="find")
         # The count, 0, takes one of the language's plural forms; which
         # one is the in-process translation test's concern.
-        self.new_game = "|".join(self.pattern(form, "1", "1", count=0) for form in self.forms(
-            "Narration", "New game. Guesses: %n. Column holds %1 and Row holds %2: press Control+A, then type a "
-                         "number from 1 to 50."))
+        new_game = self.forms("Narration", "New game. Guesses: %n. Column holds %1 and Row holds %2: press "
+                                           "Control+A, then type a number from 1 to 50.")
+        self.new_game = "|".join(self.pattern(form, "1", "1", count=0) for form in dict.fromkeys(new_game))
         self.status_bar = " (?:" + "|".join(map(re.escape, {self.role("statusbar"), self.role("status bar")})) + ")"
         # Orca's own words, not the game's: the keys it echoes and its
         # messages about selected text; and what the player asked for
