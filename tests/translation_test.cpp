@@ -114,7 +114,11 @@ QStringList whatThePlayerMeets(const QLocale& desktop)
     };
     f.random.script({drawOfView(3)});
     guess(99, 1);
-    met << f.messages.prompts.value(0) << okButtonOfMessageBox() << narrator.corrections();
+    // What the warning also says is read as the program reads it, when the
+    // box opens: the scope's timer runs for real here, and a tick during the
+    // OK button's box (a loaded machine's) remembers the corrected boxes.
+    const QString corrections = narrator.corrections();
+    met << f.messages.prompts.value(0) << okButtonOfMessageBox() << corrections;
     travel();
     met << announcement();
     f.random.script({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
