@@ -9,13 +9,16 @@
 # looked for inside the Wayland frame; outside it the desktop is one colour
 # that the game never shows. Nothing moves before the first guess, so the two
 # must agree pixel for pixel except a blinking text caret, which one side
-# may show and the other not.
+# may show and the other not, and the compass, which already points at each
+# run's own hidden galaxy (down and to the right in most games, but straight
+# right or down in a few).
 #   packaging/check_wayland.sh /usr/games/vantorix
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/xvfb_session.sh"
 caret_pixels=40
+compass_square='560,56 619,115' # where the compass stands in the client area
 background='#ff00ff'
 
 work=$(mktemp -d)
@@ -102,11 +105,18 @@ convert "$work/wayland-output.png" -crop "${fw}x${fh}+$((fx - 1))+$((fy - 1))" +
 # Where the X11 client area fits best inside the Wayland frame, and how many
 # pixels differ there.
 match=$(compare -metric AE -dissimilarity-threshold 1e9 -subimage-search "$work/wayland-frame.png" "$work/x11.png" null: 2>&1 || true)
-differing=${match%% @*}
-[[ "$differing" =~ ^[0-9]+$ ]] || fail "the $size X11 client area was not found in the ${fw}x${fh} Wayland window: $match"
+[[ "${match%% @*}" =~ ^[0-9]+$ ]] || fail "the $size X11 client area was not found in the ${fw}x${fh} Wayland window: $match"
+offset=${match#*@ }
+# The two client areas side by side, the compass covered in both.
+without_compass() { convert "$1" -fill "$background" -draw "rectangle $compass_square" "$2"; }
+convert "$work/wayland-frame.png" -crop "${size}+${offset/,/+}" +repage "$work/wayland-client.png"
+without_compass "$work/wayland-client.png" "$work/wayland-compared.png"
+without_compass "$work/x11.png" "$work/x11-compared.png"
+differing=$(compare -metric AE "$work/wayland-compared.png" "$work/x11-compared.png" null: 2>&1 || true)
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the client areas could not be compared: $differing"
 if [ "$differing" -gt "$caret_pixels" ]; then
     keep=$(mktemp -d)
     cp "$work"/*.png "$keep"/
-    fail "the client areas differ in $differing pixels at offset ${match#*@ } (pictures in $keep)"
+    fail "the client areas differ in $differing pixels at offset $offset (pictures in $keep)"
 fi
 echo "Wayland: the $size client area matches X11 ($differing pixels differ), frame ${fw}x${fh}"
