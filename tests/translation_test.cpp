@@ -160,7 +160,7 @@ const QStringList german{
     "Versuche:",
     "Galaxie-Kompass",
     "          Willkommen, junge Sternforscherin, junger Sternforscher! Man vermutet, dass irgendwo in diesem "
-    "Himmelsabschnitt eine unbekannte Galaxie liegt. Mit unserem hochmodernen Galaxienkompass und dem neuen D3-85 "
+    "Himmelsabschnitt eine unbekannte Galaxie liegt. Mit unserem hochmodernen Galaxie-Kompass und dem neuen D3-85 "
     "Rozar-Azedu probierst du verschiedene Felder aus, bis du die Galaxie findest! Der Kompass zeigt dir den Weg "
     "– er ist sehr fortschrittlich! Viel Spaß bei der Jagd!",
     "Spalte",
