@@ -19,7 +19,9 @@
 // window's pixel, as a high-density screen does.
 
 #include "catalogues.h"
+#include "control_name.h"
 #include "game_fixture.h"
+#include "text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,18 +46,12 @@
 
 using namespace vx;
 using vx::test::GameFixture;
+using vx::test::nameOf;
 
 namespace {
 
 // Device pixels to the window's pixel for the whole run (see main()).
 int scale = 1;
-
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString nameOf(const ControlDescription& d)
-{
-    return d.index == noIndex ? textOf(d.name) : QStringLiteral("%1(%2)").arg(textOf(d.name)).arg(d.index);
-}
 
 // A text as a fault names it: on one line, a long one cut short.
 QString quoted(QString text)
@@ -360,7 +356,7 @@ private slots:
         const GameFixture window; // registers the faces it builds in
         QStringList builtIn;
         for (const StandInFace& face : vantorixWindow().standInFaces) {
-            QFile file(textOf(face.file));
+            QFile file(toQString(face.file));
             QVERIFY(file.open(QIODevice::ReadOnly));
             builtIn << QRawFont(file.readAll(), 12).familyName();
         }
@@ -482,7 +478,7 @@ private slots:
         const TranslatedWindow window(vantorixWindow(), fixture);
         const std::vector<Fault> faults = faultsIn(window.description, {});
         const auto english = std::find_if(vantorixWindow().controls.begin(), vantorixWindow().controls.end(),
-                                          [&](const ControlDescription& d) { return textOf(d.name) == control; });
+                                          [&](const ControlDescription& d) { return toQString(d.name) == control; });
         const QString expected = fixture.translate("Vantorix", std::string(english->text).c_str());
         QVERIFY(!expected.isEmpty());
         QVERIFY2(std::any_of(faults.begin(), faults.end(),
@@ -514,7 +510,7 @@ private slots:
         constexpr int twipsPerPixel = 15;
         std::vector<ControlDescription> controls(vantorixWindow().controls.begin(), vantorixWindow().controls.end());
         for (ControlDescription& d : controls) {
-            if (textOf(d.name) == control) {
+            if (toQString(d.name) == control) {
                 d.width -= smaller.width() * twipsPerPixel;
                 d.height -= smaller.height() * twipsPerPixel;
             }

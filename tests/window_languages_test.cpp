@@ -11,6 +11,7 @@
 #include "dispatcher.h"
 #include "form.h"
 #include "language_pictures.h"
+#include "text.h"
 #include "vantorix_window.h"
 #include "widgets.h"
 
@@ -32,8 +33,6 @@ using namespace vx;
 
 namespace {
 
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The pictures that carry words, drawn anew for every language.
 const QStringList letteredPictures{"gogo.png", "again.png", "doneone.png", "scope.png"};
 
@@ -51,7 +50,7 @@ std::vector<std::pair<QString, const Picture*>> picturesOf(const Form& form)
         else if (auto* button = dynamic_cast<PictureButton*>(&widget))
             picture = &button->pictures();
         if (picture)
-            pictures.emplace_back(textOf(d.picture), picture);
+            pictures.emplace_back(toQString(d.picture), picture);
     }
     return pictures;
 }

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "control_name.h"
 #include "dispatcher.h"
 #include "form.h"
+#include "text.h"
 #include "vantorix_window.h"
 #include "widgets.h"
 
@@ -23,16 +25,7 @@
 #include <memory>
 
 using namespace vx;
-
-namespace {
-
-QString nameOf(const ControlDescription& d)
-{
-    const QString name = QString::fromLatin1(d.name.data(), static_cast<qsizetype>(d.name.size()));
-    return d.index == noIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(d.index);
-}
-
-} // namespace
+using vx::test::nameOf;
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -218,7 +211,7 @@ private slots:
             auto* label = qobject_cast<QLabel*>(&widgetOf(d));
             if (!label)
                 continue;
-            QCOMPARE(label->text(), QString::fromUtf8(d.text.data(), static_cast<qsizetype>(d.text.size())));
+            QCOMPARE(label->text(), toQString(d.text));
             QCOMPARE(label->palette().color(QPalette::Window), QColor(0x2A, 0x2A, 0x2A));
             QVERIFY(label->autoFillBackground());
             const QRect needed = QFontMetrics(label->font())
