@@ -194,6 +194,8 @@ void forget(QWidget& widget)
     // Qt's cache of interfaces connects to the widget's destruction for each
     // interface it keeps, and leaves the connection when the interface is
     // deleted: without this, every return into view would cost one more.
+    // Its cache is private, so every connection goes; the controls are ours,
+    // and nothing else of the program watches them being destroyed.
     QObject::disconnect(&widget, &QObject::destroyed, nullptr, nullptr);
 }
 
